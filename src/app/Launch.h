@@ -1,0 +1,28 @@
+// The way from a command line to the first scene, shared by the game and the driver.
+#pragma once
+
+#include <filesystem>
+
+#include "engine/Engine.h"
+
+namespace CLI {
+class App;
+}
+
+struct LaunchOptions {
+    // Empty for the standard places.
+    std::filesystem::path settingsFile;
+    std::filesystem::path dataFolder;
+    bool debug = false;
+
+    void AddTo(CLI::App& commandLine);
+    // Folders and version; the caller adds the device.
+    engine::EngineOptions ForEngine() const;
+};
+
+// Lets templates name every component of the game.
+void RegisterAllComponents();
+
+// With the engine running: reads the settings and enters the first scene. Throws when the game cannot
+// start.
+void StartGame(const LaunchOptions& options);

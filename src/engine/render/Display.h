@@ -1,0 +1,21 @@
+// Where frames are shown: a window, or a hidden one for screenshots.
+#pragma once
+
+#include "engine/Math.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/DrawList.h"
+
+namespace engine {
+
+class Display {
+public:
+    virtual ~Display() = default;
+
+    // How many pixels a unit takes when a screen of this size is fitted in.
+    virtual float PixelScale(Vec2 screenSize) const = 0;
+    virtual void Present(const DrawList& frame) = 0;
+    // Draws the frame at `pixelScale` without showing it.
+    virtual Bitmap Capture(const DrawList& frame, float pixelScale) = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+// One texture of the characters in use, each drawn at the size at which the display shows it.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <tuple>
+
+#include "engine/Math.h"
+#include "engine/Service.h"
+#include "engine/render/Font.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+class GlyphCache : public Service<GlyphCache> {
+public:
+    struct Glyph {
+        // In pixels from the pen, y up.
+        Rect box;
+        Rect uv;
+    };
+
+    Glyph Find(const std::shared_ptr<Font>& font, char32_t character, float pixelSize, float outline);
+
+    Texture* Page() const { return mPage.get(); }
+    // Rises when the page is emptied, which voids every glyph handed out before.
+    int Generation() const { return mGeneration; }
+    void Empty();
+
+private:
+    using Key = std::tuple<std::shared_ptr<Font>, char32_t, float, float>;
+
+    Vec2i Reserve(Vec2i size);
+
+    std::map<Key, Glyph> mGlyphs;
+    std::shared_ptr<Texture> mPage;
+    int mSide = 512;
+    Vec2i mPen{0, 0};
+    int mRowHeight = 0;
+    int mGeneration = 0;
+};
+
+}  // namespace engine
