@@ -1,0 +1,1 @@
+"""What the generators of the board's sheet share."""
