@@ -107,3 +107,7 @@ with sprite("rounded", 48, 48, (20, 20, 20, 20)) as p:
 with sprite("divider", 360, 20) as p:
     fading = p.linear((0, "#D9B566", 0), (1, "#D9B566", 1), span=(0, 0, 110, 0))
     p.add(mirrored(180, rect(0, 9, 150, 2, fading), path("M154 10l5 -4l5 4l-5 4Z", "#D9B566")), path("M168 10L180 2L192 10L180 18Z", p.gold(), **outline(DARK_GOLD, 1)))
+
+# Its translucency is in the picture, for a backdrop whose colour is switched between clear and opaque.
+with sprite("dim", 8, 8) as p:
+    p.add(rect(0, 0, 8, 8, "#07201B", opacity=0.72))
