@@ -98,8 +98,8 @@ with sprite("speech", 140, 124, (52, 48, 52, 56)) as p:
     p.add(rect(11, 8, 118, 98, p.linear("#FFFEF8", IVORY, "#F8E9C6"), 26, **outline(PALE_GOLD, 1)))
 
 with sprite("speechTail", 48, 32) as p:
-    p.add(path("M2 8L21 28Q24 31 27 28L46 8Z", "#CE912C"), line("M4 10L21 28Q24 31 27 28L44 10", BRONZE, 1.2))
-    p.add(path("M1 0H47L26 22.5Q24 24.5 22 22.5Z", "#F8E9C6"))
+    p.add(path("M2 26L21 5Q24 2 27 5L46 26Z", "#FFE9A0"), line("M2 26L21 5Q24 2 27 5L46 26", BRONZE, 1.2))
+    p.add(path("M2 32L22 10Q24 8 26 10L46 32Z", "#FFFEF8"))
 
 with sprite("rounded", 48, 48, (20, 20, 20, 20)) as p:
     p.add(rect(0, 0, 48, 48, "#FFFFFF", 18))
