@@ -57,7 +57,7 @@ with sprite("picture", 660, 380) as p:
 
     p.add(group(word(BRONZE, PEN + 33, 6), word(BRONZE, PEN + 33), word("#F7CB55", PEN + 29, 5), word("#FFE9A0", PEN + 29), filter=p.shadow(5, 4, 0.4)))
     # The band closes the slits that the outlines leave between and inside the letters.
-    p.add(on_arch(0, line("M-262 -12Q0 -58 252 -14", DARK_LACQUER, 70)), on_arch(-246, circle(0, -78, 20, DARK_LACQUER)))
+    p.add(on_arch(0, line("M-160 -26Q40 -52 252 -14", DARK_LACQUER, 70)), on_arch(-246, circle(0, -78, 20, DARK_LACQUER)))
     p.add(word(DARK_LACQUER, PEN + 21, 5), word(p.linear("#E2503E", "#A32522", span=(0, -130, 0, 20)), PEN + 21))
     p.add(word("#6E1614", PEN + 2, 6), word("#D98A1E", PEN, 3))
     p.add(word(p.linear((0, "#FFFFFF"), (0.4, "#FFF6CF"), (0.75, "#FFDB66"), (1, "#FFBB38"), span=(0, -125, 0, 12)), PEN - 1))
