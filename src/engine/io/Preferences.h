@@ -38,10 +38,17 @@ public:
 
 private:
     class Database;
+    class FolderLock;
+
+    void Open(const std::filesystem::path& file);
+    void NoteChange(std::string_view key);
+    void ReportUnwritable(const std::exception& failure);
 
     std::map<std::string, Value, std::less<>> mValues;
     std::set<std::string> mChanged;
+    std::unique_ptr<FolderLock> mLock;
     std::unique_ptr<Database> mDatabase;
+    bool mCommitDue = false;
     bool mWriteFailed = false;
 };
 

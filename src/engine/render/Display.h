@@ -11,6 +11,8 @@ class Display {
 public:
     virtual ~Display() = default;
 
+    // A display that nobody watches is only asked to capture.
+    virtual bool IsWatched() const = 0;
     // How many pixels a unit takes when a screen of this size is fitted in.
     virtual float PixelScale(Vec2 screenSize) const = 0;
     virtual void Present(const DrawList& frame) = 0;

@@ -80,6 +80,9 @@ private:
     // After the tweens, in frames in which something changed.
     virtual void Layout() { mLaysOut = false; }
 
+    RoutineHandle Schedule(Routine calls);
+    // Runs a hook; what it throws is logged with the component and its node.
+    void Hear(void (Component::*hook)(), const char* hookName);
     void Create();
     void RefreshRunning();
     void Dismantle();
@@ -87,6 +90,7 @@ private:
     Node* mNode = nullptr;
     Factory mFactory = nullptr;
     bool mEnabled = true;
+    bool mCreating = false;
     bool mCreated = false;
     bool mRunning = false;
     bool mStarted = false;

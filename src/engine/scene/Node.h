@@ -112,7 +112,7 @@ public:
     template <class T>
     Ref<T> Add() {
         const Ref<T> component = static_cast<T*>(&Attach(MakeComponent<T>));
-        Awaken();
+        if (mInScene) Awaken({component.Get()});
         return component;
     }
     // The first component that is a T.
@@ -164,11 +164,13 @@ private:
     Component& Attach(Component::Factory factory);
     Node& Adopt(std::unique_ptr<Node> child);
     std::unique_ptr<Node> Detach();
-    void Awaken();
-    void JoinScene();
-    void MarkActivity();
-    void RefreshComponents();
+    static void Awaken(const std::vector<Component*>& components);
+    std::vector<Component*> AllComponents() const;
+    void InheritActivity();
+    void RefreshActivity();
+    void MarkDying();
     void CutRefs();
+    std::unique_ptr<Node> CopyTree() const;
     void VisitComponents(bool includeInactive, const std::function<void(Component&)>& visit) const;
     std::unique_ptr<Node> CopyShape(std::vector<std::pair<const Object*, Object*>>& copies) const;
 

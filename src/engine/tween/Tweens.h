@@ -13,7 +13,7 @@ namespace engine {
 
 struct TweenState {
     const Object* target = nullptr;
-    // The target and whatever else it is tied to.
+    Ref<const Object> targetLife;
     std::vector<Ref<const Object>> owners;
     std::function<std::function<void(float)>()> begin;
     std::function<void(float)> show;

@@ -1,0 +1,46 @@
+#include <CLI/App.hpp>
+#include <CLI/Config.hpp>
+#include <CLI/Formatter.hpp>
+#include <random>
+
+#include "app/Launch.h"
+#include "engine/Console.h"
+#include "engine/io/Assets.h"
+#include "engine/render/Texture.h"
+#include "engine/sdl/Speaker.h"
+#include "engine/sdl/Window.h"
+
+using namespace engine;
+
+namespace {
+
+void Play(const LaunchOptions& launch) {
+    EngineOptions options = launch.ForEngine();
+    auto display = std::make_unique<Window>("Plinkora", options.screenSize);
+    Window& window = *display;
+    options.display = std::move(display);
+    options.audio = OpenSpeaker();
+    options.seed = std::random_device()();
+
+    Engine engine(std::move(options));
+    if (const auto icon = Assets::Get().Load<Texture>("Icon")) window.SetIcon(icon->Pixels());
+    StartGame(launch);
+    window.Run(engine);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    LaunchOptions launch;
+    CLI::App commandLine("Plinkora: push the tiles until their pairs meet.");
+    launch.AddTo(commandLine);
+    CLI11_PARSE(commandLine, argc, argv);
+
+    try {
+        Play(launch);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& failure) {
+        Console::Error(failure.what());
+        return EXIT_FAILURE;
+    }
+}

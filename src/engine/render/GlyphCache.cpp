@@ -1,0 +1,68 @@
+#include "engine/render/GlyphCache.h"
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+namespace engine {
+namespace {
+
+constexpr int kLargestSide = 4096;
+// Clear pixels round each glyph, drawn with it, so that its edge stays soft when it is scaled.
+constexpr int kMargin = 1;
+
+Bitmap ClearWhite(int side) {
+    Bitmap page(side, side);
+    std::fill(page.pixels.begin(), page.pixels.end(), 255);
+    for (size_t alpha = 3; alpha < page.pixels.size(); alpha += Bitmap::kChannels) page.pixels[alpha] = 0;
+    return page;
+}
+
+}  // namespace
+
+GlyphCache::Glyph GlyphCache::Find(const std::shared_ptr<Font>& font, char32_t character, float pixelSize,
+                                   float outline) {
+    const Key key{font, character, pixelSize, outline};
+    if (const auto found = mGlyphs.find(key); found != mGlyphs.end()) return found->second;
+
+    const Font::Picture picture = font->Draw(character, pixelSize, outline);
+    const Bitmap& source = picture.bitmap;
+    const Vec2i size(source.width + 2 * kMargin, source.height + 2 * kMargin);
+    if (source.pixels.empty() || std::max(size.x, size.y) > kLargestSide) return mGlyphs[key] = {};
+
+    const Vec2i corner = Reserve(size);
+    Bitmap& page = mPage->Edit();
+    for (int y = 0; y < source.height; ++y) {
+        std::memcpy(page.At(corner.x + kMargin, corner.y + kMargin + y), source.At(0, y),
+                    static_cast<size_t>(source.width) * Bitmap::kChannels);
+    }
+
+    const Vec2 bottomLeft(picture.left - kMargin, picture.top + kMargin - size.y);
+    const auto side = static_cast<float>(mSide);
+    return mGlyphs[key] = {Rect::Between(bottomLeft, bottomLeft + Vec2(size)),
+                           Rect::Between(Vec2(corner.x, corner.y + size.y) / side,
+                                         Vec2(corner.x + size.x, corner.y) / side)};
+}
+
+void GlyphCache::Empty() {
+    mGlyphs.clear();
+    mPage.reset();
+    mPen = {0, 0};
+    mRowHeight = 0;
+    ++mGeneration;
+}
+
+// Glyphs go left to right in rows. A full page starts afresh, larger, with only what is asked for again.
+Vec2i GlyphCache::Reserve(Vec2i size) {
+    if (mPen.x + size.x > mSide) mPen = {0, mPen.y + std::exchange(mRowHeight, 0)};
+    while (size.x > mSide || mPen.y + size.y > mSide) {
+        mSide = std::min(mSide * 2, kLargestSide);
+        Empty();
+    }
+    if (!mPage) mPage = std::make_shared<Texture>(ClearWhite(mSide));
+
+    mRowHeight = std::max(mRowHeight, size.y);
+    return std::exchange(mPen, mPen + Vec2i(size.x, 0));
+}
+
+}  // namespace engine

@@ -1,0 +1,97 @@
+#include "engine/render/Screen.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/GlyphCache.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+namespace {
+
+// The glyph page may fill and grow while a frame is composed, which voids the texts before it.
+constexpr int kComposeAttempts = 5;
+
+uint8_t ToByte(float channel) { return static_cast<uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255 + 0.5f); }
+
+Affine Snapped(Affine world, float pixelScale) {
+    if (world.xAxis == Vec2(1, 0) && world.yAxis == Vec2(0, 1)) {
+        world.origin =
+            Vec2(std::round(world.origin.x * pixelScale), std::round(world.origin.y * pixelScale)) /
+            pixelScale;
+    }
+    return world;
+}
+
+void Append(DrawList& frame, const Mesh& mesh, const Paint& paint, const Affine& world, float alpha) {
+    if (frame.batches.empty() || frame.batches.back().paint != paint) {
+        frame.batches.push_back({paint, static_cast<int>(frame.points.size()), 0});
+    }
+    frame.batches.back().count += static_cast<int>(mesh.size());
+    for (const auto& [position, uv, color] : mesh) {
+        frame.points.push_back({world.Apply(position),
+                                {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a * alpha)},
+                                uv});
+    }
+}
+
+}  // namespace
+
+Screen::Screen(Vec2 size, std::unique_ptr<Display> display) : mSize(size), mDisplay(std::move(display)) {
+    mFrame.screenSize = size;
+    Invalidate();
+}
+
+void Screen::SetViewport(Rect viewport) {
+    mFrame.viewport = viewport;
+    Invalidate();
+}
+
+Vec2 Screen::ToWorld(Vec2 point) const { return (point - Viewport().Min() * mSize) / Viewport().Size(); }
+
+Bitmap Screen::Capture(float pixelScale) {
+    if (!mDisplay) throw std::runtime_error("there is no display to capture");
+    return mDisplay->Capture(Compose(pixelScale), pixelScale);
+}
+
+const DrawList& Screen::Compose(float pixelScale) {
+    GlyphCache& glyphs = GlyphCache::Get();
+    if (std::exchange(mPixelScale, pixelScale) != pixelScale) glyphs.Empty();
+    for (int attempt = 0; attempt < kComposeAttempts; ++attempt) {
+        const int generation = glyphs.Generation();
+        ComposeOnce();
+        if (generation == glyphs.Generation()) return mFrame;
+    }
+    throw std::runtime_error("the frame has more text than the glyph page holds");
+}
+
+void Screen::ComposeOnce() {
+    mFrame.points.clear();
+    mFrame.batches.clear();
+    for (const Outline::Entry& entry : mOutline.Build()) {
+        const DrawState& state = entry.state;
+        if (state.alpha <= 0 || entry.world.Determinant() == 0 || (state.clip && state.clip->IsEmpty()))
+            continue;
+        for (const auto& component : entry.node->Components()) {
+            Graphic* graphic = component->IsRunning() ? component->AsGraphic() : nullptr;
+            if (!graphic || graphic->GetColor().a <= 0) continue;
+            const Mesh& mesh = graphic->GetMesh(entry.rect);
+            if (mesh.empty()) continue;
+
+            Paint paint = graphic->GetPaint();
+            paint.clip = state.clip;
+            const Affine world = graphic->SnapsToPixels() ? Snapped(entry.world, mPixelScale) : entry.world;
+            Append(mFrame, mesh, paint, world, state.alpha);
+        }
+    }
+}
+
+void Screen::DrawIfInvalid() {
+    if (!std::exchange(sInvalid, false) || !mDisplay || !mDisplay->IsWatched()) return;
+    mDisplay->Present(Compose(mDisplay->PixelScale(mSize)));
+    // New glyphs invalidate the screen, but they are in this frame already.
+    sInvalid = false;
+}
+
+}  // namespace engine

@@ -1,0 +1,83 @@
+// The operations of Bitmap that SDL does: resizing, decoding and encoding.
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "engine/sdl/Sdl.h"
+
+namespace engine {
+namespace {
+
+constexpr unsigned kLongestSide = 8192;
+
+unsigned BigEndian(std::string_view bytes, size_t offset, size_t count) {
+    unsigned value = 0;
+    for (const char byte : bytes.substr(std::min(offset, bytes.size()), count)) {
+        value = value << 8 | static_cast<uint8_t>(byte);
+    }
+    return value;
+}
+
+// The longer side that the header claims, or zero. Pictures come from servers too, and the decoder
+// would allocate whatever they claim.
+unsigned ClaimedSide(std::string_view file) {
+    if (file.starts_with("\x89PNG")) return std::max(BigEndian(file, 16, 4), BigEndian(file, 20, 4));
+    if (!file.starts_with("\xFF\xD8")) return 0;
+    for (size_t at = 2; BigEndian(file, at, 1) == 0xFF; at += 2 + BigEndian(file, at + 2, 2)) {
+        const unsigned marker = BigEndian(file, at + 1, 1);
+        const bool startsFrame = marker >= 0xC0 && marker <= 0xC2;
+        if (startsFrame) return std::max(BigEndian(file, at + 5, 2), BigEndian(file, at + 7, 2));
+    }
+    return 0;
+}
+
+std::string Encode(const Bitmap& bitmap, const std::function<int(SDL_Surface*, SDL_RWops*)>& save) {
+    if (bitmap.pixels.empty()) throw std::invalid_argument("cannot encode an empty picture");
+    std::string file;
+    SDL_RWops writer{};
+    writer.hidden.unknown.data1 = &file;
+    writer.write = [](SDL_RWops* self, const void* data, size_t size, size_t count) {
+        static_cast<std::string*>(self->hidden.unknown.data1)
+            ->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    if (save(sdl::SurfaceOver(bitmap).get(), &writer) != 0) sdl::Fail("encode a picture");
+    return file;
+}
+
+}  // namespace
+
+Bitmap Bitmap::Resized(int newWidth, int newHeight) const {
+    Bitmap resized(newWidth, newHeight);
+    if (pixels.empty() || resized.pixels.empty()) return resized;
+    if (SDL_SoftStretchLinear(sdl::SurfaceOver(*this).get(), nullptr, sdl::SurfaceOver(resized).get(),
+                              nullptr) != 0) {
+        sdl::Fail("resize a picture");
+    }
+    return resized;
+}
+
+std::optional<Bitmap> Bitmap::Decode(std::string_view file) {
+    if (const unsigned side = ClaimedSide(file); side == 0 || side > kLongestSide) return std::nullopt;
+    const sdl::Owned<SDL_Surface> decoded(IMG_Load_RW(sdl::Reader(file), /*freesrc=*/1));
+    if (!decoded) return std::nullopt;
+
+    Bitmap bitmap(decoded->w, decoded->h);
+    SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
+    if (SDL_BlitSurface(decoded.get(), nullptr, sdl::SurfaceOver(bitmap).get(), nullptr) != 0)
+        return std::nullopt;
+    return bitmap;
+}
+
+std::string Bitmap::EncodePng() const {
+    return Encode(*this, [](SDL_Surface* surface, SDL_RWops* to) { return IMG_SavePNG_RW(surface, to, 0); });
+}
+
+std::string Bitmap::EncodeJpeg(int quality) const {
+    return Encode(
+        *this, [=](SDL_Surface* surface, SDL_RWops* to) { return IMG_SaveJPG_RW(surface, to, 0, quality); });
+}
+
+}  // namespace engine

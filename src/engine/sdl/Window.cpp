@@ -1,0 +1,195 @@
+#include "engine/sdl/Window.h"
+
+#include <algorithm>
+#include <chrono>
+#include <optional>
+#include <thread>
+#include <utility>
+
+#include "engine/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
+#include "engine/sdl/Painter.h"
+
+namespace engine {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Of the desktop's height, at the start.
+constexpr float kWindowShare = 0.9f;
+constexpr float kSmallestScale = 0.25f;
+constexpr const char* kNoDisplay = "there is no display; start the game from a desktop, or set DISPLAY";
+
+// SDL falls back to drawing nowhere without a word.
+bool HasRealDisplay() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    return (driver != "offscreen" && driver != "dummy") || (asked && driver == asked);
+}
+
+sdl::Owned<SDL_Window> OpenWindow(const std::string& title, Vec2 screenSize) {
+    if (!HasRealDisplay()) throw std::runtime_error(kNoDisplay);
+    SDL_Rect desktop{0, 0, 0, static_cast<int>(screenSize.y)};
+    SDL_GetDisplayUsableBounds(0, &desktop);
+    const Vec2i size = screenSize * std::clamp(kWindowShare * desktop.h / screenSize.y, kSmallestScale, 1.0f);
+
+    // Asking for OpenGL now spares the renderer making the window a second time.
+    const auto create = [&](Uint32 drawing) {
+        return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                drawing | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    };
+    SDL_Window* withOpenGl = create(SDL_WINDOW_OPENGL);
+    auto window = sdl::Own(withOpenGl ? withOpenGl : create(0), "open the window");
+    const Vec2i smallest = screenSize * kSmallestScale;
+    SDL_SetWindowMinimumSize(window.get(), smallest.x, smallest.y);
+    return window;
+}
+
+void HandleKey(const SDL_KeyboardEvent& event) {
+    Input& input = Input::Get();
+    switch (event.keysym.sym) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:
+            // Holding the key must not count as pressing it twice.
+            if (!event.repeat) input.PressKey(Key::Back);
+            break;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return input.PressKey(Key::Enter);
+        case SDLK_BACKSPACE: return input.PressKey(Key::Backspace);
+        case SDLK_LEFT: return input.PressKey(Key::Left);
+        case SDLK_RIGHT: return input.PressKey(Key::Right);
+        case SDLK_UP: return input.PressKey(Key::Up);
+        case SDLK_DOWN: return input.PressKey(Key::Down);
+        case SDLK_v:
+            if (event.keysym.mod & KMOD_CTRL) input.Type(sdl::Owned<char>(SDL_GetClipboardText()).get());
+            break;
+    }
+}
+
+void OfferTextEntry(bool wanted) {
+    if (wanted != static_cast<bool>(SDL_IsTextInputActive()))
+        wanted ? SDL_StartTextInput() : SDL_StopTextInput();
+}
+
+}  // namespace
+
+struct Window::Device {
+    Device(const std::string& title, Vec2 screenSize) : window(OpenWindow(title, screenSize)) {}
+
+    sdl::Subsystem video{SDL_INIT_VIDEO, "reach the display (start the game from a desktop, or set DISPLAY)"};
+    sdl::Owned<SDL_Window> window;
+    sdl::Painter painter{window.get()};
+};
+
+Window::Window(const std::string& title, Vec2 screenSize) {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    mDevice = std::make_unique<Device>(title, screenSize);
+}
+
+Window::~Window() = default;
+
+void Window::SetIcon(const Bitmap& icon) {
+    SDL_SetWindowIcon(mDevice->window.get(), sdl::SurfaceOver(icon).get());
+}
+
+void Window::Run(Engine& engine) {
+    std::optional<FramePolicy> applied;
+    Clock::time_point last = Clock::now(), due = last;
+    while (!engine.IsQuitRequested()) {
+        const FramePolicy policy = engine.framePolicy;
+        if (std::exchange(applied, policy) != policy) Apply(policy);
+        for (SDL_Event event; SDL_PollEvent(&event);) Handle(event, engine);
+
+        const Clock::time_point now = Clock::now();
+        const std::chrono::duration<double> length = now - std::exchange(last, now);
+        if (mFocused || policy.runInBackground) engine.Step(length.count());
+        OfferTextEntry(Input::Get().WantsText());
+
+        // A late frame moves the schedule on; it is not made up for with a burst.
+        const auto period =
+            std::chrono::nanoseconds(std::chrono::seconds(1)) / std::max(policy.targetFrameRate, 1);
+        due = std::max(due + period, Clock::now());
+        std::this_thread::sleep_until(due);
+    }
+}
+
+void Window::Apply(const FramePolicy& policy) {
+    mDevice->painter.SetVSync(policy.vSyncCount > 0);
+    policy.screenNeverSleeps ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+}
+
+void Window::Handle(const SDL_Event& event, Engine& engine) {
+    Input& input = Input::Get();
+    const auto finger = [&] { return ToWorld({event.tfinger.x, event.tfinger.y}); };
+    switch (event.type) {
+        // SDL turns SIGINT and SIGTERM into this too.
+        case SDL_QUIT: return engine.Quit();
+        case SDL_WINDOWEVENT: return HandleWindow(event.window.event);
+        case SDL_MOUSEMOTION: return input.Move(MouseToWorld(event.motion.x, event.motion.y));
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_LEFT)
+                input.Press(MouseToWorld(event.button.x, event.button.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT) input.Release();
+            break;
+        case SDL_MOUSEWHEEL: return input.Wheel({event.wheel.preciseX, event.wheel.preciseY});
+        case SDL_FINGERDOWN: return input.Press(finger(), event.tfinger.fingerId);
+        case SDL_FINGERMOTION: return input.Move(finger(), event.tfinger.fingerId);
+        case SDL_FINGERUP: return input.Release(event.tfinger.fingerId);
+        case SDL_KEYDOWN: return HandleKey(event.key);
+        case SDL_TEXTINPUT: return input.Type(event.text.text);
+    }
+}
+
+void Window::HandleWindow(int change) {
+    switch (change) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED: mFocused = true; break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            mFocused = false;
+            Input::Get().LosePointer();
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED: mMinimised = true; break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            mMinimised = false;
+            Screen::Invalidate();
+            break;
+    }
+}
+
+float Window::PixelScale(Vec2 screenSize) const {
+    const Vec2 fits = Vec2(mDevice->painter.OutputSize()) / screenSize;
+    return std::max(std::min(fits.x, fits.y), 0.01f);
+}
+
+void Window::Present(const DrawList& frame) {
+    mDevice->painter.Present(frame, PixelScale(frame.screenSize), Corner(frame.screenSize));
+}
+
+Bitmap Window::Capture(const DrawList& frame, float pixelScale) {
+    return mDevice->painter.Capture(frame, pixelScale);
+}
+
+Vec2i Window::Corner(Vec2 screenSize) const {
+    return (Vec2(mDevice->painter.OutputSize()) - screenSize * PixelScale(screenSize)) / 2.0f;
+}
+
+Vec2 Window::ToWorld(Vec2 share) const {
+    const Vec2 size = Screen::Get().Size();
+    const Vec2 point = (share * Vec2(mDevice->painter.OutputSize()) - Vec2(Corner(size))) / PixelScale(size);
+    return Screen::Get().ToWorld({point.x, size.y - point.y});
+}
+
+Vec2 Window::MouseToWorld(int x, int y) const {
+    Vec2i size{1, 1};
+    SDL_GetWindowSize(mDevice->window.get(), &size.x, &size.y);
+    return ToWorld(Vec2(x, y) / Vec2(size));
+}
+
+}  // namespace engine
