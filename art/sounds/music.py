@@ -42,7 +42,8 @@ BRIDGE = [
     ("Em", "E5:1 F#5 A5 B5:1 A5 F#5"),
     ("A", "E5:4"),
 ]
-UNDER_BRIDGE = ["D5:2 B4:2", "A4:2 D5:1 E5:1", "E5:2 B4:2", "E5:2 E5 D5 B4 A4", "B4:2 D5:2", "D5:2 A4:2", "B4:2 D5:2", "A4:4"]
+UNDER_BRIDGE = ["D5:2 B4:2", "A4:2 D5:1 E5:1", "E5:2 B4:2", "E5:2 E5 D5 B4 A4"]
+UNDER_BRIDGE += ["B4:2 D5:2", "D5:2 A4:2", "B4:2 D5:2", "A4:4"]
 OVER_THEME = ["D6:2 F#6:2", "D6:2 F#6 E6 D6:1", "B5:4", "A5:2 B5 D6 E6:1", "A6:2 F#6:2", "D6:2 B5:2", "A5:4", "D6:4"]
 
 touch = random.Random(5)

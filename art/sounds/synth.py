@@ -45,7 +45,8 @@ def _string(pitch, place, rolloff, life):
     """A stiff string plucked at `place` of its length: its upper partials are sharp and die first."""
     f = hertz(pitch)
     life *= (440 / f) ** 0.4
-    return [(f * n * (1 + 4e-5 * n * n), float(np.sin(np.pi * n * place)) / n**rolloff, life / n**0.8) for n in range(1, 13)]
+    strengths = {n: float(np.sin(np.pi * n * place)) / n**rolloff for n in range(1, 13)}
+    return [(f * n * (1 + 4e-5 * n * n), strength, life / n**0.8) for n, strength in strengths.items()]
 
 
 @functools.cache
@@ -118,7 +119,8 @@ class Track:
 
     def trim(self, seconds):
         """Fades out to end after `seconds`."""
-        self.samples = np.array([shaped(channel[: round(seconds * RATE)], 0.0002, seconds / 3) for channel in self.samples])
+        kept = self.samples[:, : round(seconds * RATE)]
+        self.samples = np.array([shaped(channel, 0.0002, seconds / 3) for channel in kept])
 
 
 def loudness(samples, window):

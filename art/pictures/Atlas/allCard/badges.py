@@ -1,13 +1,16 @@
 """The words Combo, Cool and Perfect, and their multipliers."""
 
-from board.flora import blossom, leaf, sparkle
-from board.markup import at, blurred, downwards, pen, save, tag
+from centred import centred
+from flora import blossom, leaf
+from ornament import sparkle
+from picture import DISPLAY_FONT, GOLD, IVORY, SHADOW, at, group, outline, tag, text
 
 HEIGHT = 112
 MULTIPLIER_SIZE = (80, 88)
 HIGHEST_MULTIPLIER = 5
+THICKNESS = 3.5
 
-# word: (width, fill from top to bottom, outline)
+# word: (width, fill from top to bottom, edge)
 GRADES = {
     "Combo": (244, ("#FFFBD0", "#FFD43E", "#F58A1B"), "#9A2318"),
     "Cool": (184, ("#F0FFFF", "#7FE6F7", "#2C9FEA"), "#153F8C"),
@@ -15,30 +18,26 @@ GRADES = {
 }
 
 
-def lettering(text, size, fill, outline):
-    def layer(drop, paint, **style):
-        font = {"font_family": "Smiley Sans", "font_size": size, "text_anchor": "middle", "letter_spacing": 3.5}
-        return tag("text", text, x=-2, y=size * 0.33 + drop, fill=paint, **font, **style)
+def lettering(p, words, size, tones, edge):
+    def layer(drop, paint, width, **attributes):
+        style = dict(letter_spacing=3.5, **outline(paint, width), **attributes)
+        return text(words, -2, size * 0.33 + drop, size, paint, DISPLAY_FONT, **style)
 
-    return "".join(
-        [
-            downwards("fill", *zip((0.2, 0.5, 0.82), fill)),
-            blurred(2, layer(6, "none", opacity=0.45, **pen("#1E1408", 18))),
-            *(layer(drop, "none", **pen("#FFF8E7", 18)) for drop in (0, 3.5)),
-            *(layer(drop, outline, **pen(outline, 12)) for drop in (0, 3.5)),
-            layer(0, "url(#fill)", **pen("url(#fill)", 3)),
-        ]
+    return group(
+        layer(6, SHADOW, 18, opacity=0.45, filter=p.blur(2)),
+        *(layer(drop, paint, width) for paint, width in [(IVORY, 18), (edge, 12)] for drop in (0, THICKNESS)),
+        layer(0, p.linear(*zip((0.2, 0.5, 0.82), tones)), 3),
     )
 
 
-def sprig():
-    leaves = (at(0, 0, leaf(23, 12, "#4DBE7F", **pen("#14574A", 1.2)), turn=turn) for turn in (15, 80))
-    return "".join(leaves) + blossom(13, "#FFD3DE", "#D0457A", "#FFD43E")
-
-
 for word, (width, *colours) in GRADES.items():
-    glint = sparkle(12, "#FFFFFF", **pen("#F2BE4C", 1))
-    save(f"badge{word}", (width, HEIGHT), lettering(word, 82, *colours), at(24 - width / 2, -28, sprig(), turn=-20), at(width / 2 - 22, -30, glint))
+    with centred(f"badge{word}", width, HEIGHT) as p:
+        leaves = (at(0, 0, leaf(p), turn=turn, scale=0.42) for turn in (20, -150))
+        p.add(
+            lettering(p, word, 82, *colours),
+            at(19 - width / 2, -31, *leaves, at(0, 0, blossom(p), scale=0.75)),
+            at(width / 2 - 16, -32, sparkle(GOLD), at(0, 0, sparkle(), scale=0.7), scale=1.4),
+        )
     for count in range(1, HIGHEST_MULTIPLIER + 1):
-        text = tag("tspan", "x", font_size=46) + str(count)
-        save(f"ui_plinkora2_bm_{word.lower()}x{count}", MULTIPLIER_SIZE, at(0, -3, lettering(text, 64, *colours)))
+        with centred(f"ui_plinkora2_bm_{word.lower()}x{count}", *MULTIPLIER_SIZE) as p:
+            p.add(at(0, -3, lettering(p, tag("tspan", "x", font_size=46) + str(count), 64, *colours)))

@@ -1,34 +1,39 @@
 """Faces 135 to 142: plum, orchid, chrysanthemum and bamboo, then spring, summer, autumn and winter."""
 
-from board.faces import BLUE, GOLD, GREEN, PAPER, RED, character, save_face
-from board.flora import blossom, leaf, petal
-from board.markup import around, at, circle, ellipse, group, line, mirrored, pen, shape
+from centred import around
+from picture import at, circle, ellipse, group, line, mirrored, outline, path
+from tile_faces import AMBER, BLUE, GREEN, PAPER, RED, blade, character, save_face
 
 BARK = "#6B4226"
 FRESH = "#4DB05B"
 
 
 def plum():
-    def flower(x, y, radius, turn):
-        return at(x, y, blossom(radius, "#F7799B", "#B81F4B", "#FFE27A"), turn=turn)
-
+    edge, heart = "#B81F4B", "#FFE27A"
+    flower = group(
+        around(5, circle(0, -5.6, 5.1, edge)),
+        around(5, circle(0, -5.6, 4.4, "#F7799B")),
+        around(5, line("M0 0V-4.4", edge, 0.7), circle(0, -4.8, 0.9, heart)),
+        circle(0, 0, 2.3, heart, **outline(edge, 0.5)),
+    )
     return group(
         line("M-27 32L-13 21L2 17", BARK, 5),
         line("M2 17L15 3L19 -14L26 -28M2 17L18 24L28 21M-13 21L-21 4", BARK, 3),
         *(circle(x, y, 3.3, "#E0436F") for x, y in [(26.5, -29), (29, 20), (-22, 2), (18, 26)]),
-        flower(1, 11, 15.5, 10),
-        flower(18, -13, 11.5, 40),
+        at(1, 11, flower, scale=1.55, turn=10),
+        at(18, -13, flower, scale=1.15, turn=40),
     )
 
 
 def orchid():
-    petals = [at(0, 0, leaf(15, 8.5, "#B07BE0", **pen("#62309B", 1)), turn=turn) for turn in (0, -68, 68, -140, 140)]
-    flower = group(*petals, ellipse(0, 2.5, 3, 4.6, GOLD, **pen("#62309B", 0.8)), circle(0, -0.5, 2, PAPER))
+    petal = blade(15, 8.5, "#B07BE0", **outline("#62309B", 1))
+    petals = [at(0, 0, petal, turn=turn) for turn in (0, -68, 68, -140, 140)]
+    flower = group(*petals, ellipse(0, 2.5, 3, 4.6, AMBER, **outline("#62309B", 0.8)), circle(0, -0.5, 2, PAPER))
     return group(
-        shape("M-3 34C-8 14 -20 4 -33 12C-22 -2 -4 8 1 34Z", GREEN),
-        shape("M-1 34C6 14 22 8 33 22C22 14 10 20 3 34Z", GREEN),
-        shape("M-2 34C-6 16 -4 -6 3 -22C0 -4 0 16 2 34Z", FRESH),
-        shape("M-2 34C-10 24 -20 21 -29 28C-20 15 -7 21 0 33Z", FRESH),
+        path("M-3 34C-8 14 -20 4 -33 12C-22 -2 -4 8 1 34Z", GREEN),
+        path("M-1 34C6 14 22 8 33 22C22 14 10 20 3 34Z", GREEN),
+        path("M-2 34C-6 16 -4 -6 3 -22C0 -4 0 16 2 34Z", FRESH),
+        path("M-2 34C-10 24 -20 21 -29 28C-20 15 -7 21 0 33Z", FRESH),
         line("M0 33C3 15 9 2 16 -13", GREEN, 1.8),
         at(17, -16, flower, turn=14, scale=1.08),
         at(13, 9, flower, turn=-18, scale=0.75),
@@ -37,22 +42,25 @@ def orchid():
 
 def chrysanthemum():
     def ring(count, length, fill, start):
-        return around(count, ellipse(0, -length / 2, 3.1, length / 2, fill, **pen("#B8640F", 0.8)), start=start)
+        return around(count, ellipse(0, -length / 2, 3.1, length / 2, fill, **outline("#B8640F", 0.8)), start=start)
 
+    rings = [ring(16, 22, "#F7A823", 0), ring(13, 16, "#FFCB3D", 9), ring(9, 10, "#FFE580", 0)]
+    vein = line("M0 0V-19", PAPER, 0.8)
     return group(
         line("M9 10Q4 24 -4 33", GREEN, 2.6),
-        *(at(-1, 30, leaf(26, 12, fill), line("M0 0V-19", PAPER, 0.8), turn=turn) for turn, fill in [(-68, GREEN), (88, FRESH)]),
-        at(11, 2, ring(16, 22, "#F7A823", 0), ring(13, 16, "#FFCB3D", 9), ring(9, 10, "#FFE580", 0), circle(0, 0, 3.6, "#B8640F")),
+        *(at(-1, 30, blade(26, 12, fill), vein, turn=turn) for turn, fill in [(-68, GREEN), (88, FRESH)]),
+        at(11, 2, *rings, circle(0, 0, 3.6, "#B8640F")),
     )
 
 
 def bamboo():
     def stalk(joints, width, fill):
-        pieces = (f"M{-width} {-y}Q{-width + 2} {-y - 7.5} {-width} {-y - 15}H{width}Q{width - 2} {-y - 7.5} {width} {-y}Z" for y in range(0, 17 * joints, 17))
-        return shape("".join(pieces), fill, **pen(fill, 0.8))
+        joint = path(f"M{-width} 0q2 -7.5 0 -15H{width}q-2 7.5 0 15Z", fill, **outline(fill, 0.8))
+        return group(*(at(0, -17 * i, joint) for i in range(joints)))
 
     def spray(fill):
-        return "".join(at(0, 0, leaf(length, 7, fill, **pen(PAPER, 0.6)), turn=turn) for turn, length in [(-38, 19), (38, 19), (0, 24)])
+        fan = [(-38, 19), (38, 19), (0, 24)]
+        return group(*(at(0, 0, blade(length, 7, fill, **outline(PAPER, 0.6)), turn=turn) for turn, length in fan))
 
     return group(
         at(-6, 33, stalk(2, 3.2, FRESH), turn=-6),
@@ -65,23 +73,26 @@ def bamboo():
 
 def butterfly():
     wings = mirrored(
-        shape("M1 1C14 -1 24 8 18 17C12 23 3 14 1 1Z", "#FFB648", **pen("#9B2550", 1.2)),
-        shape("M1 0C4 -16 18 -23 24 -18C28 -10 20 3 1 2Z", "#F7799B", **pen("#9B2550", 1.2)),
+        0,
+        path("M1 1C14 -1 24 8 18 17C12 23 3 14 1 1Z", "#FFB648", **outline("#9B2550", 1.2)),
+        path("M1 0C4 -16 18 -23 24 -18C28 -10 20 3 1 2Z", "#F7799B", **outline("#9B2550", 1.2)),
         circle(17, -12, 3.6, PAPER),
         circle(10, -5, 1.9, PAPER),
         circle(13, 11, 2.8, PAPER),
         line("M0 -8Q2 -16 6 -19", BARK, 1.1),
     )
-    drifting = [at(x, y, petal(9, "#F7A3BA"), turn=turn) for x, y, turn in [(18, -22, 30), (-24, 30, -30)]]
-    return group(*drifting, at(6, 12, wings, ellipse(0, 3, 2.4, 11, BARK), circle(0, -8, 2.8, BARK), turn=16))
+    drifting = [at(x, y, blade(10, 6.5, "#F7A3BA"), turn=turn) for x, y, turn in [(18, -22, 30), (-24, 30, -30)]]
+    body = ellipse(0, 3, 2.4, 11, BARK) + circle(0, -8, 2.8, BARK)
+    return group(*drifting, at(6, 13, wings, body, turn=16, scale=0.93))
 
 
 def lotus():
     fan = [(78, 27, "#EE6F95"), (50, 30, "#F58CAB"), (24, 31, "#F9ABC2"), (0, 32, "#FDD0DC")]
-    petals = [mirrored(at(0, 0, leaf(length, 15, fill, **pen("#B81F4B", 1)), turn=turn)) for turn, length, fill in fan]
+    edge = outline("#B81F4B", 1)
+    petals = [mirrored(0, at(0, 0, blade(length, 15, fill, **edge), turn=turn)) for turn, length, fill in fan]
     return group(
         line("M-30 31q5 -3 10 0t10 0t10 0t10 0t10 0t10 0", "#3E93D6", 2.2),
-        ellipse(4, 21, 27, 7, FRESH, **pen(GREEN, 1.2)),
+        ellipse(4, 21, 27, 7, FRESH, **outline(GREEN, 1.2)),
         at(4, 20, *petals),
     )
 
@@ -89,12 +100,14 @@ def lotus():
 def maple():
     half = "M0 -29L5 -17L9 -19L7 -4L17 -14L18 -9L26 -11L22 -1L26 1L13 10L16 16L0 13Z"
     veins = line("M0 13V-19M0 11L18 -4M0 12L10 13", "#FFD37A", 1.1)
-    return at(6, 7, line("M0 10Q0 20 -3 26", BARK, 2.4), mirrored(shape(half, "#E8591F", **pen("#E8591F", 1.5))), mirrored(veins), turn=20, scale=0.97)
+    lobes = mirrored(0, path(half, "#E8591F", **outline("#E8591F", 1.5)))
+    return at(7, 9, line("M0 10Q0 20 -3 25", BARK, 2.4), lobes, mirrored(0, veins), turn=20, scale=0.93)
 
 
 def snowflake():
     arm = "M0 0V-24M-6 -21L0 -15.5L6 -21M-4.5 -12.5L0 -8L4.5 -12.5"
-    return at(8, 9, around(6, line(arm, "#2F86D0", 3.2)), around(6, line("M0 0V-23", "#CDEBFF", 1)), circle(0, 0, 4, PAPER, **pen("#2F86D0", 2)), turn=15)
+    arms = around(6, line(arm, "#2F86D0", 3.2), line("M0 0V-23", "#CDEBFF", 1))
+    return at(8, 9, arms, circle(0, 0, 4, PAPER, **outline("#2F86D0", 2)), turn=15)
 
 
 FLOWERS = [("梅", plum), ("蘭", orchid), ("菊", chrysanthemum), ("竹", bamboo)]

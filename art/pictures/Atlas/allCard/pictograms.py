@@ -1,15 +1,18 @@
 """Faces 143 to 250 and 301 to 303: pictures from the colour font, set on the tile like enamel."""
 
+import sys
+from pathlib import Path
+
 from PIL import Image, ImageDraw, ImageFilter, ImageFont
 
-from board.faces import FACE_SIZE, face_name
-from board.markup import output
+from tile_faces import FACE_SIZE, face_name
 
 ANIMALS = "🐼🐯🐰🦊🐸🐵🐷🐮🐶🐱🐨🦁🐔🦉🦆🐿🦜🦩🦢🐧🐢🐠🐳🐙🦀🐬🐛🐞🐝🐌🐘🦔🦒🦓🦄🐲"
 GARDEN = "🌸🌻🌷🌹🌺🌵🍀🍄🌲🌴🌾🌙🌈⭐🌞⛲🪁🔔🎐🪴👒💧"
 FRUIT = "🍎🍌🍇🍉🍊🍓🍍🍒🍑🍐🥝🍋🥥🫐🥑🥭🍈"
 OTHER_FOOD = "🥕🌽🍆🥦🌶🧄🥜🌰🥟🥮🍙🍣🍤🍜🍡🍵🍰🧁🍩🍪🍦🍭🍬🍫🍯🥐🥨🧀🍕🍔🍟🍳🍿"
 CHARMS = "🏮🧧🪙"
+RUNS = [(range(143, 201), ANIMALS + GARDEN), (range(201, 251), FRUIT + OTHER_FOOD), (range(301, 304), CHARMS)]
 
 # The font has this one size only.
 FONT = ImageFont.truetype("NotoColorEmoji.ttf", 109)
@@ -18,7 +21,7 @@ LONGEST_SIDE = 122
 EDGE_COLOUR = (90, 58, 34)
 
 
-def picture(symbol):
+def pictogram(symbol):
     # Drawing on clear black leaves the colours premultiplied.
     canvas = Image.new("RGBA", (144, 136))
     ImageDraw.Draw(canvas).text((4, 4), symbol, font=FONT, embedded_color=True)
@@ -42,6 +45,6 @@ def enamelled(image):
     return result
 
 
-for keys, symbols in [(range(143, 201), ANIMALS + GARDEN), (range(201, 251), FRUIT + OTHER_FOOD), (range(301, 304), CHARMS)]:
+for keys, symbols in RUNS:
     for key, symbol in zip(keys, symbols, strict=True):
-        enamelled(picture(symbol)).save(output(f"{face_name(key)}.png"), compress_level=0)
+        enamelled(pictogram(symbol)).save(Path(sys.argv[1], f"{face_name(key)}.png"), compress_level=0)

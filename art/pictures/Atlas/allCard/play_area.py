@@ -8,10 +8,10 @@ picture frame's. Walking clockwise round the play area:
   both a straight run and an outer corner.
 """
 
-from board.markup import around, at, circle, downwards, group, pen, polygon, rect, save
+from centred import around, centred
+from picture import DARK_GOLD, DEEP_JADE, GOLD, LIGHT_JADE, SHADOW, at, circle, group, outline, path, polygon, rect
 
 CELL_WIDTH, CELL_HEIGHT = 80, 92
-FELT = "#14574A"
 
 MOULDING = 14
 REACH = 20  # the moulding and its shadow
@@ -28,41 +28,37 @@ SIDES = {
 ENDS = {1: (True, True), 2: (False, False), 3: (True, False), 4: (False, True)}
 
 
-def cut(length, ends, near, far, lap, fill):
-    """The strip between two distances from the cell, for a side that faces up."""
+def strip(length, ends, near, far):
+    """The outline of what lies between two distances from the cell, for a side that faces up."""
     start, end = (1 if reaches else -1 for reaches in ends)
-    half = length / 2 + lap
-    points = [(-half - start * near, -near), (-half - start * far, -far), (half + end * far, -far), (half + end * near, -near)]
-    return polygon(points, fill)
+    left = [(-length / 2 - start * distance, -distance) for distance in (near, far)]
+    right = [(length / 2 + end * distance, -distance) for distance in (far, near)]
+    return polygon(left + right)
 
 
-def moulding(length, ends, inner, outer, shadow):
+def moulding(p, length, ends, inner, outer, shade):
     # From the outside in, as (distance from the cell, colour).
     rim = [(14, "#5A2A12"), (13.3, "#5A2A12"), (13, "#C98E2C"), (11.6, "#FFDF85"), (11, "#E0A838")]
-    bead = [(4, "#5E1413"), (3.5, "#FFDF85"), (2.5, "#F2BE4C"), (1.6, "#B47A22"), (1.3, "#082A22"), (0, "#0E4137")]
-    stops = [*rim, (10.8, outer), (4.4, inner), *bead]
-    lozenge = polygon([(-5, 0), (0, -2.3), (5, 0), (0, 2.3)], "#F8CD62") + around(2, circle(9, 0, 1.1, "#F8CD62"))
-    return [
-        downwards("shadow", (0, "#1E1408", 0), (1, "#1E1408", shadow)),
-        downwards("profile", *((1 - distance / MOULDING, colour) for distance, colour in stops)),
-        cut(length, ends, MOULDING - 1, REACH, 0, "url(#shadow)"),
-        cut(length, ends, 0, MOULDING, LAP, "url(#profile)"),
+    bead = [(4, "#5E1413"), (3.5, "#FFDF85"), (2.5, GOLD), (1.6, DARK_GOLD), (1.3, "#082A22"), (0, "#0E4137")]
+    stops = [(1 - distance / MOULDING, colour) for distance, colour in [*rim, (10.8, outer), (4.4, inner), *bead]]
+    lozenge = path("M-5 0L0 -2.3L5 0L0 2.3Z", GOLD) + around(2, circle(9, 0, 1.1, GOLD))
+    return group(
+        path(strip(length, ends, MOULDING - 1, REACH), p.linear((0, SHADOW, 0), (1, SHADOW, shade))),
+        path(strip(length + 2 * LAP, ends, 0, MOULDING), p.linear(*stops)),
         at(0, -7.6, lozenge),
-    ]
+    )
 
 
 for side, (turn, length, *look) in SIDES.items():
-    size = (length + 2 * REACH, REACH)
+    size = (REACH, length + 2 * REACH) if turn % 180 else (length + 2 * REACH, REACH)
     for piece, ends in ENDS.items():
-        drawing = at(0, 0, at(0, REACH / 2, *moulding(length, ends, *look)), turn=turn)
-        save(f"border_{side}{piece}", size[::-1] if turn % 180 else size, drawing)
+        with centred(f"border_{side}{piece}", *size) as p:
+            p.add(at(0, 0, at(0, REACH / 2, moulding(p, length, ends, *look)), turn=turn))
 
-save(
-    "gridCell",
-    (CELL_WIDTH, CELL_HEIGHT),
-    downwards("hollow", (0, "#0F4A3F"), (0.18, "#135548"), (1, "#186152")),
-    downwards("lip", (0, "#0A3A31"), (1, "#287A66")),
-    rect(-40, -46, 80, 92, 0, FELT),
-    rect(-37, -43, 74, 86, 10, "url(#hollow)", **pen("url(#lip)", 1.2)),
-    group(around(5, circle(0, -6.5, 4.4, "#8FD9B6")), circle(0, 0, 1.5, "#8FD9B6"), opacity=0.09),
-)
+with centred("gridCell", CELL_WIDTH, CELL_HEIGHT) as p:
+    hollow = p.linear((0, "#0F4A3F"), (0.18, "#135548"), (1, "#186152"))
+    p.add(
+        rect(-CELL_WIDTH / 2, -CELL_HEIGHT / 2, CELL_WIDTH, CELL_HEIGHT, DEEP_JADE),
+        rect(-37, -43, 74, 86, hollow, 10, **outline(p.linear("#0A3A31", "#287A66"), 1.2)),
+        group(around(5, circle(0, -6.5, 4.4, LIGHT_JADE)), circle(0, 0, 1.5, LIGHT_JADE), opacity=0.09),
+    )

@@ -1,1 +1,0 @@
-"""What the generators of the board's sheet share."""
