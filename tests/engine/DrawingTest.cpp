@@ -1,0 +1,93 @@
+#include "engine/io/Assets.h"
+#include "engine/render/GlyphCache.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+using testing::ElementsAreArray;
+
+namespace {
+
+int gPresented = 0;
+size_t gBatches = 0;
+
+struct CountingDisplay : Display {
+    bool IsWatched() const override { return true; }
+    float PixelScale(Vec2) const override { return 1; }
+    Bitmap Capture(const DrawList&, float) override { return {}; }
+    void Present(const DrawList& frame) override {
+        ++gPresented;
+        gBatches = frame.batches.size();
+    }
+};
+
+class DrawingTest : public EngineTest {
+protected:
+    DrawingTest() : EngineTest([](EngineOptions& options) { options.display = std::make_unique<CountingDisplay>(); }) {}
+};
+
+TEST_F(DrawingTest, OnlyAFrameThatChangedIsDrawnAndASheetIsOneBatch) {
+    const Ref<Node> root = Build(R"({"children": [
+        {"name": "a", "Image": {"sprite": "Sprites/starBiling"}}, {"name": "b", "Image": {"sprite": "Sprites/stargray"}},
+        {"name": "text", "Text": {"text": "花"}}, {"name": "hidden", "active": false}]})");
+    Step(5);
+    EXPECT_EQ(gPresented, 1);
+    EXPECT_EQ(gBatches, 2);
+
+    root->Find("hidden")->SetPosition({5, 5});
+    root->Find("a")->SetPosition({0, 0});
+    Step();
+    EXPECT_EQ(gPresented, 1);
+    root->Find("text")->Get<Text>()->SetText("园");
+    Step(2);
+    EXPECT_EQ(gPresented, 2);
+}
+
+TEST_F(DrawingTest, ASlicedSpriteKeepsItsEdges) {
+    const auto sprite = Sprite::Whole(std::make_shared<Texture>(Bitmap(40, 40)));
+    sprite->slice = {.left = 10, .right = 20};
+    const Ref<Image> image = Build(R"({"size": [200, 40], "pivot": 0, "Image": {}})")->Get<Image>();
+    image->SetSprite(sprite);
+
+    const Mesh& mesh = image->GetMesh();
+    ASSERT_EQ(mesh.size(), 18);
+    EXPECT_EQ(std::pair(mesh[6].position.x, mesh[6].uv.x), std::pair(10.0f, 0.25f));
+    EXPECT_EQ(std::pair(mesh[12].position.x, mesh[12].uv.x), std::pair(180.0f, 0.5f));
+}
+
+TEST_F(DrawingTest, LinesBreakWhereAReaderWouldBreakThem) {
+    const std::pair<std::string, std::vector<std::u32string>> kCases[] = {
+        {"一二三四五六", {U"一二三四", U"五六"}},  {"一二三四。五", {U"一二三", U"四。五"}},
+        {"push tiles", {U"push ", U"tiles"}},      {"a\n\nb", {U"a\n", U"\n", U"b"}},
+        {"a\xE8\x8A", {U"a\uFFFD"}},
+    };
+    for (const auto& [text, expected] : kCases) {
+        const TextLayout layout(text, {.fallback = Font::BuiltIn(), .size = 10, .wrapWidth = 40});
+        std::vector<std::u32string> lines;
+        for (const auto& line : layout.lines) lines.push_back(layout.characters.substr(line.begin, line.end - line.begin));
+        EXPECT_THAT(lines, ElementsAreArray(expected)) << text;
+    }
+}
+
+TEST_F(DrawingTest, TextsStayValidWhenTheGlyphPageFills) {
+    const Ref<Text> first = Build(R"({"Text": {"text": "花"}})")->Get<Text>();
+    Step();
+    const int generation = GlyphCache::Get().Generation();
+    Build(R"({"Text": {"text": "一二三四五六七八九十百千万亿", "size": 300}})");
+    Step();
+    ASSERT_GT(GlyphCache::Get().Generation(), generation);
+    EXPECT_EQ(first->GetMesh()[0].uv, GlyphCache::Get().Find(Font::BuiltIn(), U'花', 28, 0).uv.Min());
+}
+
+TEST(BitmapTest, RefusesWhatIsNoPictureOrClaimsToBeHuge) {
+    std::string png = Bitmap(3, 2).EncodePng();
+    EXPECT_EQ(Bitmap::Decode(Bitmap(3, 2).EncodeJpeg(75))->width, 3);
+    EXPECT_FALSE(Bitmap::Decode("not a picture"));
+    EXPECT_FALSE(Bitmap::Decode(png.substr(0, 40)));
+    png[17] = 1;
+    EXPECT_FALSE(Bitmap::Decode(png));
+}
+
+}  // namespace
