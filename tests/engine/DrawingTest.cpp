@@ -25,7 +25,8 @@ struct CountingDisplay : Display {
 
 class DrawingTest : public EngineTest {
 protected:
-    DrawingTest() : EngineTest([](EngineOptions& options) { options.display = std::make_unique<CountingDisplay>(); }) {}
+    DrawingTest()
+        : EngineTest([](EngineOptions& options) { options.display = std::make_unique<CountingDisplay>(); }) {}
 };
 
 TEST_F(DrawingTest, OnlyAFrameThatChangedIsDrawnAndASheetIsOneBatch) {
@@ -59,14 +60,17 @@ TEST_F(DrawingTest, ASlicedSpriteKeepsItsEdges) {
 
 TEST_F(DrawingTest, LinesBreakWhereAReaderWouldBreakThem) {
     const std::pair<std::string, std::vector<std::u32string>> kCases[] = {
-        {"一二三四五六", {U"一二三四", U"五六"}},  {"一二三四。五", {U"一二三", U"四。五"}},
-        {"push tiles", {U"push ", U"tiles"}},      {"a\n\nb", {U"a\n", U"\n", U"b"}},
+        {"一二三四五六", {U"一二三四", U"五六"}},
+        {"一二三四。五", {U"一二三", U"四。五"}},
+        {"push tiles", {U"push ", U"tiles"}},
+        {"a\n\nb", {U"a\n", U"\n", U"b"}},
         {"a\xE8\x8A", {U"a\uFFFD"}},
     };
     for (const auto& [text, expected] : kCases) {
         const TextLayout layout(text, {.fallback = Font::BuiltIn(), .size = 10, .wrapWidth = 40});
         std::vector<std::u32string> lines;
-        for (const auto& line : layout.lines) lines.push_back(layout.characters.substr(line.begin, line.end - line.begin));
+        for (const auto& line : layout.lines)
+            lines.push_back(layout.characters.substr(line.begin, line.end - line.begin));
         EXPECT_THAT(lines, ElementsAreArray(expected)) << text;
     }
 }

@@ -23,7 +23,9 @@ struct Presses : Component, PointerHandler {
 
 struct Drags : Component, DragHandler {
     void OnBeginDrag(const PointerEvent&) override { gHeard.push_back("begin"); }
-    void OnDrag(const PointerEvent& event) override { gHeard.push_back("drag " + std::to_string(int(event.position.x))); }
+    void OnDrag(const PointerEvent& event) override {
+        gHeard.push_back("drag " + std::to_string(int(event.position.x)));
+    }
     void OnEndDrag(const PointerEvent&) override { gHeard.push_back("end"); }
 };
 
@@ -32,7 +34,8 @@ protected:
     InputTest() {
         RegisterComponent<Presses>("Presses");
         RegisterComponent<Drags>("Drags");
-        mList = Build(R"({"name": "list", "anchor": [0, 0], "pivot": [0, 0], "size": [400, 100], "Drags": {}, "children": [
+        mList = Build(
+            R"({"name": "list", "anchor": [0, 0], "pivot": [0, 0], "size": [400, 100], "Drags": {}, "children": [
             {"name": "cell", "anchor": [0, 0], "pivot": [0, 0], "size": [100, 100], "Presses": {}, "children": [
                 {"name": "picture", "anchor": "stretch", "Image": {"hit": true}}]}]})");
     }

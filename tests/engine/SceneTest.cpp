@@ -58,7 +58,8 @@ TEST_F(SceneTest, AComponentHearsItsLifeInOrder) {
     probe->SetEnabled(true);
     Step();
     parent->Destroy();
-    EXPECT_THAT(Heard(), ElementsAre("a enabled", "a started", "a disabled", "a enabled", "a disabled", "a destroyed"));
+    EXPECT_THAT(Heard(), ElementsAre("a enabled", "a started", "a disabled", "a enabled", "a disabled",
+                                     "a destroyed"));
     EXPECT_EQ(ticks, 3);
     EXPECT_FALSE(probe);
     EXPECT_THROW(probe->IsEnabled(), DeadRefError);
@@ -136,13 +137,16 @@ TEST_F(SceneTest, ABadTemplateNamesTheFileAndThePlace) {
     };
     for (const auto& [json, complaint] : kCases) {
         AddFile("Bad.json", json);
-        EXPECT_THAT([] { Assets::Get().Load<Template>("Bad"); },
-                    ThrowsMessage<TemplateError>(testing::AllOf(HasSubstr("Bad.json"), HasSubstr(complaint))));
+        EXPECT_THAT(
+            [] { Assets::Get().Load<Template>("Bad"); },
+            ThrowsMessage<TemplateError>(testing::AllOf(HasSubstr("Bad.json"), HasSubstr(complaint))));
     }
 }
 
 TEST_F(SceneTest, ASceneChangeSparesKeptRootsAndCanBeHeld) {
-    AddFile("Scenes/A.json", R"({"children": [{"name": "kept", "children": [{"name": "deep"}]}, {"name": "a", "Probe": {}}]})");
+    AddFile(
+        "Scenes/A.json",
+        R"({"children": [{"name": "kept", "children": [{"name": "deep"}]}, {"name": "a", "Probe": {}}]})");
     AddFile("Scenes/B.json", R"({"children": [{"name": "b", "Probe": {}}]})");
     Scene& scene = Scene::Get();
     scene.LoadNow("A");

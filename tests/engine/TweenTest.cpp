@@ -19,7 +19,8 @@ TEST(EaseTest, KnownPoints) {
         {Ease::Linear, 0.25f, 0.25f},      {Ease::QuadOut, 0.5f, 0.75f},     {Ease::QuadInOut, 0.25f, 0.125f},
         {Ease::SineInOut, 0.25f, 0.1464f}, {Ease::QuartOut, 0.5f, 0.9375f},  {Ease::QuintOut, 0.5f, 0.96875f},
         {Ease::BackOut, 0.5f, 1.0877f},    {Ease::BackInOut, 0.75f, 1.0438f}};
-    for (const auto& [ease, t, expected] : kCases) EXPECT_NEAR(Eased(ease, t), expected, 0.0001) << static_cast<int>(ease);
+    for (const auto& [ease, t, expected] : kCases)
+        EXPECT_NEAR(Eased(ease, t), expected, 0.0001) << static_cast<int>(ease);
 }
 
 TEST_F(TweenTest, ReadsItsStartWhenTheDelayEnds) {
@@ -37,7 +38,10 @@ TEST_F(TweenTest, ReadsItsStartWhenTheDelayEnds) {
 
 TEST_F(TweenTest, AChainRunsInTurnAndEndsWithItsOwner) {
     Lifetime owner;
-    Tween::MoveX(mNode, 10, 0.5f).TiedTo(&owner).Then(Tween::MoveX(mNode, 20, 0.5f)).Then(Tween::MoveX(mNode, 30, 0.5f));
+    Tween::MoveX(mNode, 10, 0.5f)
+        .TiedTo(&owner)
+        .Then(Tween::MoveX(mNode, 20, 0.5f))
+        .Then(Tween::MoveX(mNode, 30, 0.5f));
     Wait(0.5);
     EXPECT_EQ(X(), 10);
     Wait(0.5);

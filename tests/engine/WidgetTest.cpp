@@ -20,10 +20,13 @@ class WidgetTest : public EngineTest {
 protected:
     WidgetTest() {
         AddFile("Grey.material", R"({"grey": true})");
-        AddFile("Cell.json", R"({"size": 90, "Image": {"color": "#2E9C7A"}, "children": [{"name": "number", "Text": {}}]})");
+        AddFile(
+            "Cell.json",
+            R"({"size": 90, "Image": {"color": "#2E9C7A"}, "children": [{"name": "number", "Text": {}}]})");
         mGallery = Build(ReadFile(PLINKORA_TESTS "/engine/WidgetGallery.json").value());
         mList = Part<RecyclingList>("list");
-        mList->SetFillCell([](int index, Ref<Node> cell) { cell->Child(0)->Get<Text>()->SetText(std::to_string(index)); });
+        mList->SetFillCell(
+            [](int index, Ref<Node> cell) { cell->Child(0)->Get<Text>()->SetText(std::to_string(index)); });
         mList->SetCount(300);
         Step();
     }
@@ -36,7 +39,8 @@ protected:
 
     std::pair<int, int> ShownCells() const {
         std::set<int> shown;
-        for (const Ref<Text>& number : mList->Content()->GetAllBelow<Text>()) shown.insert(std::stoi(number->GetText()));
+        for (const Ref<Text>& number : mList->Content()->GetAllBelow<Text>())
+            shown.insert(std::stoi(number->GetText()));
         EXPECT_EQ(shown.size(), *shown.rbegin() - *shown.begin() + 1);
         return {*shown.begin(), *shown.rbegin()};
     }
@@ -114,7 +118,8 @@ TEST_F(WidgetTest, TheDrawnPixelsAreRight) {
     const auto grey = colorAt(CenterOf("pictures/grey"));
     EXPECT_TRUE(grey[0] == grey[1] && grey[1] == grey[2]);
     EXPECT_EQ(colorAt(CenterOf("pictures/half") + Vec2(0, 10)), kPaper);
-    EXPECT_EQ(colorAt(CenterOf("pictures/half") - Vec2(0, 10)), colorAt(CenterOf("pictures/plain") - Vec2(0, 10)));
+    EXPECT_EQ(colorAt(CenterOf("pictures/half") - Vec2(0, 10)),
+              colorAt(CenterOf("pictures/plain") - Vec2(0, 10)));
     // The first line of cells is cut off at the list's top edge.
     EXPECT_EQ(colorAt(CenterOf("list") + Vec2(15, 195)), kJade);
     EXPECT_EQ(colorAt(CenterOf("list") + Vec2(15, 205)), kPaper);

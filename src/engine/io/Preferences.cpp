@@ -130,7 +130,7 @@ public:
         if (mIsNew) Execute("PRAGMA synchronous = OFF");
         // The first write to a log syncs its header, so one is made here rather than in a frame.
         Execute(
-            "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0; PRAGMA wal_checkpoint(TRUNCATE);"
+            "PRAGMA wal_checkpoint(TRUNCATE); PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0;"
             "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
             "PRAGMA user_version = 1; PRAGMA synchronous = NORMAL");
     }
