@@ -1,0 +1,60 @@
+// The pairs of notifications that open and close the screens.
+#pragma once
+
+struct UIViewDisplayNotificationConstants {
+    static constexpr auto SHOW_SPLASH_VIEW = "SHOW_SPLASH_VIEW";
+    static constexpr auto HIDE_SPLASH_VIEW = "HIDE_SPLASH_VIEW";
+    static constexpr auto SHOW_BACKGROUND_VIEW = "SHOW_BACKGROUND_VIEW";
+    static constexpr auto HIDE_BACKGROUND_VIEW = "HIDE_BACKGROUND_VIEW";
+    static constexpr auto SHOW_TIPS_VIEW = "SHOW_TIPS_VIEW";
+    static constexpr auto HIDE_TIPS_VIEW = "HIDE_TIPS_VIEW";
+    static constexpr auto SHOW_TIPSPANEL_VIEW = "SHOW_TIPSPANEL_VIEW";
+    static constexpr auto HIDE_TIPSPANEL_VIEW = "HIDE_TIPSPANEL_VIEW";
+    static constexpr auto SHOW_CHRYSANTHEMUM_VIEW = "SHOW_CHRYSANTHEMUM_VIEW";
+    static constexpr auto HIDE_CHRYSANTHEMUM_VIEW = "HIDE_CHRYSANTHEMUM_VIEW";
+    static constexpr auto SHOW_MASK_VIEW = "SHOW_MASK_VIEW";
+    static constexpr auto HIDE_MASK_VIEW = "HIDE_MASK_VIEW";
+    static constexpr auto SHOW_TWO_CONFIRMATION_VIEW = "SHOW_TWO_CONFIRMATION_VIEW";
+    static constexpr auto HIDE_TWO_CONFIRMATION_VIEW = "HIDE_TWO_CONFIRMATION_VIEW";
+    static constexpr auto SHOW_MSG_VIEW = "SHOW_MSG_VIEW";
+    static constexpr auto HIDE_MSG_VIEW = "HIDE_MSG_VIEW";
+    static constexpr auto SHOW_CANVAS2_VIEW = "SHOW_CANVAS2_VIEW";
+    static constexpr auto HIDE_CANVAS2_VIEW = "HIDE_CANVAS2_VIEW";
+    static constexpr auto SHOW_CANVAS4_VIEW = "SHOW_CANVAS4_VIEW";
+    static constexpr auto HIDE_CANVAS4_VIEW = "HIDE_CANVAS4_VIEW";
+    static constexpr auto SHOW_SETTING_VIEW = "SHOW_SETTING_VIEW";
+    static constexpr auto HIDE_SETTING_VIEW = "HIDE_SETTING_VIEW";
+    static constexpr auto SHOW_GAMEHALL_VIEW = "SHOW_GAMEHALL_VIEW";
+    static constexpr auto HIDE_GAMEHALL_VIEW = "HIDE_GAMEHALL_VIEW";
+    static constexpr auto SHOW_GAMEMAIN_VIEW = "SHOW_GAMEMAIN_VIEW";
+    static constexpr auto HIDE_GAMEMAIN_VIEW = "HIDE_GAMEMAIN_VIEW";
+    static constexpr auto SHOW_CHAPTEROPTION_VIEW = "SHOW_CHAPTEROPTION_VIEW";
+    static constexpr auto HIDE_CHAPTEROPTION_VIEW = "HIDE_CHAPTEROPTION_VIEW";
+    static constexpr auto SHOW_GAME_ACCOUNT_VIEW = "SHOW_GAME_ACCOUNT_VIEW";
+    static constexpr auto HIDE_GAME_ACCOUNT_VIEW = "HIDE_GAME_ACCOUNT_VIEW";
+    static constexpr auto SHOW_SELECT_CHAPTER_VIEW = "SHOW_SELECT_CHAPTER_VIEW";
+    static constexpr auto HIDE_SELECT_CHAPTER_VIEW = "HIDE_SELECT_CHAPTER_VIEW";
+    static constexpr auto SHOW_GAME_PAUSE_VIEW = "SHOW_GAME_PAUSE_VIEW";
+    static constexpr auto HIDE_GAME_PAUSE_VIEW = "HIDE_GAME_PAUSE_VIEW";
+    static constexpr auto SHOW_ACCOUNT_FAILED_VIEW = "SHOW_ACCOUNT_FAILED_VIEW";
+    static constexpr auto HIDE_ACCOUNT_FAILED_VIEW = "HIDE_ACCOUNT_FAILED_VIEW";
+    static constexpr auto SHOW_PRIVACYAGREEMENT_VIEW = "SHOW_PRIVACYAGREEMENT_VIEW";
+    static constexpr auto HIDE_PRIVACYAGREEMENT_VIEW = "HIDE_PRIVACYAGREEMENT_VIEW";
+    static constexpr auto SHOW_DECLARATION_VIEW = "SHOW_DECLARATION_VIEW";
+    static constexpr auto HIDE_DECLARATION_VIEW = "HIDE_DECLARATION_VIEW";
+    static constexpr auto SHOW_LOGIN_VIEW = "SHOW_LOGIN_VIEW";
+    static constexpr auto HIDE_LOGIN_VIEW = "HIDE_LOGIN_VIEW";
+    static constexpr auto SHOW_ACCOUNTLOGIN_VIEW = "SHOW_ACCOUNTLOGIN_VIEW";
+    static constexpr auto HIDE_ACCOUNTLOGIN_VIEW = "HIDE_ACCOUNTLOGIN_VIEW";
+    static constexpr auto SHOW_HELP_VIEW = "SHOW_HELP_VIEW";
+    static constexpr auto HIDE_HELP_VIEW = "HIDE_HELP_VIEW";
+    static constexpr auto SHOW_LG_IpSwitcher_VIEW = "SHOW_LG_IpSwitcher_VIEW";
+    static constexpr auto HIDE_LG_IpSwitcher_VIEW = "HIDE_LG_IpSwitcher_VIEW";
+    static constexpr auto SHOW_LG_PhoneLoginUI_VIEW = "SHOW_LG_PhoneLoginUI_VIEW";
+    static constexpr auto HIDE_LG_PhoneLoginUI_VIEW = "HIDE_LG_PhoneLoginUI_VIEW";
+    static constexpr auto SHOW_LOADING_VIEW = "SHOW_LOADING_VIEW";
+    static constexpr auto HIDE_LOADING_VIEW = "HIDE_LOADING_VIEW";
+    // The test screen's pair shares one text.
+    static constexpr auto SHOW_PLINKORA_VIEW = "SHOW_PLINKORA_VIEW";
+    static constexpr auto HIDE_PLINKORA_VIEW = "SHOW_PLINKORA_VIEW";
+};
