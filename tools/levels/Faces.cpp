@@ -1,0 +1,41 @@
+#include "Faces.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "util/MathUtils.h"
+
+namespace {
+
+constexpr int kLastEarlyChapter = 5;
+
+struct FaceSet {
+    int first;
+    int last;
+    // No two of these look alike.
+    std::vector<int> distinct;
+};
+
+FaceSet SetOf(Theme theme) {
+    switch (theme) {
+        case Theme::Mahjong:
+            return {101, 142, {101, 110, 111, 114, 118, 119, 121, 126, 128, 132, 133, 134, 135, 139}};
+        case Theme::Fruit: return {201, 250, {}};
+        default: return {143, 200, {}};
+    }
+}
+
+}  // namespace
+
+std::vector<int> PickFaces(Theme theme, int count, int chapter, engine::Random& random) {
+    const FaceSet set = SetOf(theme);
+    std::vector<int> all(set.last - set.first + 1);
+    std::iota(all.begin(), all.end(), set.first);
+    std::vector<int> faces = MathUtils::RandomList(all, random);
+    if (chapter <= kLastEarlyChapter) {
+        std::ranges::stable_partition(faces,
+                                      [&](int key) { return std::ranges::count(set.distinct, key) > 0; });
+    }
+    faces.resize(count);
+    return MathUtils::RandomList(faces, random);
+}
