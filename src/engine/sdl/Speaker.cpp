@@ -9,6 +9,7 @@
 #include <map>
 
 #include "engine/Console.h"
+#include "engine/Time.h"
 #include "engine/audio/Clip.h"
 #include "engine/sdl/Sdl.h"
 
@@ -87,6 +88,11 @@ private:
         void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
     };
 
+    struct Loaded {
+        std::unique_ptr<Mix_Chunk, Release> samples;
+        int64_t startedInFrame = 0;
+    };
+
     std::unique_ptr<Voice> Stream(const std::shared_ptr<Clip>& clip, float volume, bool loop) {
         mStream.reset(Mix_LoadMUS_RW(sdl::Reader(clip->File().bytes), /*freesrc=*/1));
         mStreamed = clip;
@@ -98,7 +104,11 @@ private:
     }
 
     std::unique_ptr<Voice> PlayWhole(const std::shared_ptr<Clip>& clip, float volume, bool loop) {
-        auto& samples = mSamples[clip];
+        // Copies of a clip that start in one frame would add up in phase, and distort.
+        auto& [samples, startedInFrame] = mSamples[clip];
+        if (samples && startedInFrame == Time::Frame()) return nullptr;
+        startedInFrame = Time::Frame();
+
         if (!samples) samples.reset(Mix_LoadWAV_RW(sdl::Reader(clip->File().bytes), /*freesrc=*/1));
         const int channel = Mix_GroupAvailable(-1);
         if (!samples || channel < 0) return nullptr;
@@ -109,7 +119,7 @@ private:
     }
 
     sdl::Subsystem mAudio{SDL_INIT_AUDIO, "open a sound device"};
-    std::map<std::shared_ptr<Clip>, std::unique_ptr<Mix_Chunk, Release>> mSamples;
+    std::map<std::shared_ptr<Clip>, Loaded> mSamples;
     std::shared_ptr<Clip> mStreamed;
     std::unique_ptr<Mix_Music, Release> mStream;
     std::array<const MixerVoice*, kChannelCount> mHolders{};
