@@ -1,0 +1,4 @@
+// Lets templates name the toolkit's components.
+#pragma once
+
+void RegisterToolkitComponents();
