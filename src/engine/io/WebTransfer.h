@@ -1,0 +1,40 @@
+// One blocking HTTP(S) exchange. Certificates and host names are always verified, against the system's
+// authorities or those of the file that SSL_CERT_FILE names; no URL or redirect reaches another protocol.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <stop_token>
+#include <string>
+
+namespace engine {
+
+struct WebCall {
+    struct Upload {
+        std::string contentType;
+        std::string bytes;
+    };
+
+    // An empty one fails without touching the network.
+    std::string url;
+    // Makes it a POST.
+    std::optional<Upload> upload;
+    // For the whole exchange; none waits for as long as it takes.
+    std::optional<std::chrono::milliseconds> timeout;
+};
+
+struct WebReply {
+    // 0 when no server answered.
+    int status = 0;
+    // Empty unless the whole of it arrived.
+    std::string body;
+    // Empty exactly when a whole reply with a 2xx status arrived. It never quotes the path or the query.
+    std::string error;
+};
+
+// `progress` hears the share of the body that has arrived, when the server announced its size.
+WebReply Transfer(const WebCall& call, std::stop_token stop = {},
+                  const std::function<void(float)>& progress = {});
+
+}  // namespace engine
