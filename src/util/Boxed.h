@@ -35,6 +35,7 @@ public:
     }
 
     bool IsEmpty() const { return !mValue.has_value(); }
+    const std::type_info& Kind() const { return mValue.type(); }
     // The value if it is exactly a T, else null.
     template <class T>
     const T* Find() const {
@@ -51,7 +52,7 @@ public:
             if constexpr (std::is_class_v<T> && std::default_initializable<T>) {
                 if (IsEmpty()) return T();
             }
-            throw CastError(mValue.type(), typeid(T));
+            throw CastError(Kind(), typeid(T));
         }
     }
     // Texts, numbers, booleans and lists of them as text; any other kind by its name.
