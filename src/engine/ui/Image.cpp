@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <numbers>
 
 #include "engine/scene/Fields.h"
 
@@ -31,6 +33,23 @@ Rect FittedInto(const Rect& rect, Vec2 shape) {
     return Rect::Between(rect.Center() - half, rect.Center() + half);
 }
 
+// A fan of one triangle for each eighth of a turn, so that every corner of the rectangle is a vertex.
+void AddSector(Mesh& mesh, const Rect& rect, const Rect& uv, float share, Color color) {
+    const auto vertex = [&](Vec2 fromCenter) {
+        const Vec2 half = fromCenter / 2.0f;
+        return Vertex{rect.Center() + rect.Size() * half, uv.Center() + uv.Size() * half, color};
+    };
+    const auto onEdge = [&](float turns) {
+        const float angle = turns * 2 * std::numbers::pi_v<float>;
+        const Vec2 ray(std::sin(angle), std::cos(angle));
+        return vertex(ray / std::max(std::abs(ray.x), std::abs(ray.y)));
+    };
+    constexpr float kEighth = 1.0f / 8;
+    for (float from = 0; from < share; from += kEighth) {
+        mesh.insert(mesh.end(), {vertex({0, 0}), onEdge(std::min(from + kEighth, share)), onEdge(from)});
+    }
+}
+
 }  // namespace
 
 void Image::SetNativeSize() {
@@ -43,12 +62,15 @@ void Image::Describe(Fields& fields) {
     Graphic::Describe(fields);
     fields("sprite", mSprite);
     fields("keepAspect", mKeepAspect);
-    fields.Choice("fillFrom", mFillFrom, {"none", "left", "right", "bottom", "top"});
+    fields.Choice("fillFrom", mFillFrom, {"none", "left", "right", "bottom", "top", "around"});
     fields("fill", mFill);
 }
 
 void Image::BuildMesh(const Rect& nodeRect, Mesh& mesh) {
     if (nodeRect.IsEmpty()) return;
+    if (mFillFrom == FillFrom::Around) {
+        return AddSector(mesh, nodeRect, mSprite ? mSprite->Uv() : Rect{}, mFill, GetColor());
+    }
     if (!mSprite) return AddQuad(mesh, FilledPart(nodeRect), {}, GetColor());
 
     const Vec2 size = mSprite->Size();

@@ -11,7 +11,8 @@ namespace engine {
 
 class Image : public Graphic {
 public:
-    enum class FillFrom { None, Left, Right, Bottom, Top };
+    // Around is a sector that opens clockwise from the top; it ignores the slice.
+    enum class FillFrom { None, Left, Right, Bottom, Top, Around };
 
     const std::shared_ptr<Sprite>& GetSprite() const { return mSprite; }
     void SetSprite(std::shared_ptr<Sprite> sprite) { Reshape(mSprite, sprite); }
