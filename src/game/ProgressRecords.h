@@ -6,6 +6,8 @@
 #include <nlohmann/json_fwd.hpp>
 #include <vector>
 
+inline constexpr int kMostStars = 3;
+
 // The best of all passes of one level; its time and its stars may come from different attempts.
 struct ChapterRecordItem {
     // Milliseconds, pauses included.
