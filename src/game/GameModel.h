@@ -34,6 +34,7 @@ class GameModel : public Singleton<GameModel> {
 public:
     using NoviceGuideRecord = ::NoviceGuideRecord;
     using Rows = std::vector<QXExcelDataClass::chapterItem>;
+    using Chapter = std::pair<int, Rows>;
 
     // Needs the level table loaded. No screen may use the model before this.
     void Init();
@@ -51,6 +52,7 @@ public:
 
     // The level being played, or last played.
     LevelPlace CurLevel() const { return {mCurChapter, mCurCustoms}; }
+    void SetCurLevel(LevelPlace level);
     int CurLevelID() const { return CurLevel().LevelID(); }
     // The first level without a result, in table order, or the last level when all have one.
     LevelPlace getCurCustoms() const;
@@ -63,6 +65,7 @@ public:
     void UpdateRecord(const ChapterRecordItem& item);
     std::optional<ChapterRecordItem> GetChapterRecordItem(int chapter, int customs) const;
     bool IsPassed(int chapter, int customs) const;
+    const std::vector<ChapterRecordItem>& Results(int chapter) const;
     int GetAllStar() const;
     int getChapterStar(int chapter) const;
 
@@ -108,13 +111,11 @@ public:
     std::string szUserToken;
     int AccountID = 0;
     // Each chapter with its rows, in table order.
-    std::vector<std::pair<int, Rows>> mChapterData;
+    std::vector<Chapter> mChapterData;
     ChapterRecordStruct mChapterRecordData;
     int mCurChapter = 0;
     int mCurCustoms = 0;
     // The level clock may run.
     bool StarCounting = false;
 
-private:
-    const std::vector<ChapterRecordItem>& Results(int chapter) const;
 };
