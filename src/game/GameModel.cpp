@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "config/LocalNotificationConstants.h"
+#include "config/MessageDef.h"
 #include "engine/Random.h"
 #include "engine/io/Preferences.h"
 #include "kernel/EventMsgMgr.h"
@@ -62,7 +62,8 @@ void SortByLevel(std::vector<ChapterRecordItem>& results) {
 }
 
 auto IsResultOf(int chapter, int customs) {
-    return [=](const ChapterRecordItem& item) { return item.mChapter == chapter && item.mCustoms == customs; };
+    return
+        [=](const ChapterRecordItem& item) { return item.mChapter == chapter && item.mCustoms == customs; };
 }
 
 }  // namespace
@@ -85,7 +86,8 @@ void GameModel::InitConfig() {
     mChapterData.clear();
     for (const auto& [id, row] : DataManager::Ins().p_chapter.value().Dict) {
         const auto found = std::ranges::find(mChapterData, row.chapter, &Chapter::first);
-        Chapter& chapter = found != mChapterData.end() ? *found : mChapterData.emplace_back(row.chapter, Rows());
+        Chapter& chapter =
+            found != mChapterData.end() ? *found : mChapterData.emplace_back(row.chapter, Rows());
         chapter.second.push_back(row);
     }
 }
@@ -105,7 +107,7 @@ void GameModel::InitUserData() {
     }
     AccountID = engine::Random::Shared().Range(kFirstAccountID, kAccountIDLimit);
     PlayerPrefsHelper::SaveInt(kAccountKey, AccountID);
-    EventMsgMgr::SendEvent(LocalNotificationConstants::REPORT_USER_REGISTER_EVENT);
+    EventMsgMgr::Ins().SendEvent(MessageDef::REPORT_USER_REGISTER_EVENT);
 }
 
 void GameModel::ClearAllData() {
@@ -209,7 +211,8 @@ bool GameModel::FisrtAPPReviewBackFlyerRecord() const { return ReadOrStore(kFirs
 
 void GameModel::SetFisrtAPPReviewBackFlyerRecord(bool unreported) {
     // The read sets a damaged record aside before it is overwritten.
-    if (FisrtAPPReviewBackFlyerRecord() != unreported) PlayerPrefsHelper::SaveObj(kFirstReplayKey, unreported);
+    if (FisrtAPPReviewBackFlyerRecord() != unreported)
+        PlayerPrefsHelper::SaveObj(kFirstReplayKey, unreported);
 }
 
 int GameModel::mCurMaxLevelID() const { return kMaxLevel.Get(); }

@@ -117,5 +117,4 @@ public:
     int mCurCustoms = 0;
     // The level clock may run.
     bool StarCounting = false;
-
 };
