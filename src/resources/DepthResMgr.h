@@ -7,15 +7,14 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/render/Sprite.h"
 #include "resources/SimpleResMgr.h"
 #include "util/Singleton.h"
 
 class DepthResMgr : public Singleton<DepthResMgr> {
 public:
     using NodeRef = engine::Ref<engine::Node>;
-
-    // The group that is never released.
-    static constexpr const char* kGlobalGroup = "Global";
+    using PictureCall = std::function<void(std::shared_ptr<engine::Sprite>)>;
 
     // A path that loads nothing is remembered as that. Throws when the group holds another kind at the path.
     template <class T>
@@ -37,10 +36,15 @@ public:
         return Instantiation(tag, path, parent, name)->Get<T>();
     }
 
+    // Downloads on the shared routine host, once for each group. A failure gives nothing and is not kept.
+    void LoadPicture(const std::string& tag, const std::string& picttureUri, PictureCall FinishCall);
+
     void Release(const std::string& tag);
 
 private:
     using Group = std::map<std::string, std::shared_ptr<engine::Asset>>;
+
+    engine::Routine Download(std::string tag, std::string url, PictureCall finished);
 
     std::map<std::string, Group> mResources;
 };

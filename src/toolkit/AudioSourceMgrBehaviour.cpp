@@ -1,8 +1,14 @@
 #include "toolkit/AudioSourceMgrBehaviour.h"
 
 #include <algorithm>
+#include <optional>
 
+#include "config/LocalMsgIdConstants.h"
+#include "config/MessageDef.h"
+#include "config/ResTagConstants.h"
 #include "engine/Engine.h"
+#include "kernel/EventMsgMgr.h"
+#include "kernel/LocalMsgMgrBehaviour.h"
 #include "resources/DepthResMgr.h"
 #include "toolkit/MusicConstants.h"
 #include "util/PlayerPrefsHelper.h"
@@ -32,7 +38,14 @@ float LendingSeconds(const Clip& clip) {
 }
 
 std::shared_ptr<Clip> CachedClip(const std::string& path) {
-    return DepthResMgr::Ins().Load<Clip>(DepthResMgr::kGlobalGroup, path);
+    return DepthResMgr::Ins().Load<Clip>(ResTagConstants::GLOBAL, path);
+}
+
+std::optional<float> AsNumber(const Boxed& value) {
+    if (const float* number = value.Find<float>()) return *number;
+    if (const double* number = value.Find<double>()) return static_cast<float>(*number);
+    if (const int* number = value.Find<int>()) return static_cast<float>(*number);
+    return std::nullopt;
 }
 
 }  // namespace
@@ -44,6 +57,11 @@ float AudioSourceMgrBehaviour::StoredVolume(float fallback) {
 void AudioSourceMgrBehaviour::Created() {
     sIns = this;
     mBgmSource = CreateAudioSource("Bgm");
+    EventMsgMgr::Ins().RegisterEvent(MessageDef::ADJUST_VOICE, {this, &AudioSourceMgrBehaviour::AdjsutVoice});
+    if (const auto bus = LocalMsgMgrBehaviour::Ins()) {
+        bus->RegLocalMsgHandler(LocalMsgIdConstants::SOUND_EFFECT_VOLUMN_CHANGED,
+                                {this, &AudioSourceMgrBehaviour::OnEffectVolumeChanged});
+    }
     CalibrationVolumn();
 }
 
@@ -134,9 +152,15 @@ void AudioSourceMgrBehaviour::CalibrationVolumn() {
     SetEffectVolumes(StoredVolume(kHalfVolume));
 }
 
-void AudioSourceMgrBehaviour::AdjsutVoice(float volume) {
-    mBgmSource->SetVolume(volume);
-    StoreEffectVolume(volume);
+void AudioSourceMgrBehaviour::AdjsutVoice(const BoxedList& objs) {
+    const auto volume = objs.empty() ? std::nullopt : AsNumber(objs.front());
+    if (!volume) return;
+    mBgmSource->SetVolume(*volume);
+    StoreEffectVolume(*volume);
+}
+
+void AudioSourceMgrBehaviour::OnEffectVolumeChanged(int, const Boxed& body) {
+    if (const auto volume = AsNumber(body)) StoreEffectVolume(*volume);
 }
 
 void AudioSourceMgrBehaviour::StoreEffectVolume(float volume) const {

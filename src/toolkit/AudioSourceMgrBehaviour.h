@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
+#include "util/Boxed.h"
 
 class AudioSourceMgrBehaviour : public engine::Component {
 public:
@@ -32,8 +33,6 @@ public:
     void StopAllEffect();
 
     void CalibrationVolumn();
-    // Sets and stores the player's volume.
-    void AdjsutVoice(float volume);
 
 protected:
     void Created() override;
@@ -41,6 +40,10 @@ protected:
     void Destroyed() override;
 
 private:
+    // Both store the player's volume; the second leaves the music as it is.
+    void AdjsutVoice(const BoxedList& objs);
+    void OnEffectVolumeChanged(int key, const Boxed& body);
+
     Source CreateAudioSource(const std::string& name) const;
     Source GetAudioSource();
     void PutAudioSource(const Source& source);

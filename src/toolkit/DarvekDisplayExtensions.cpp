@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "config/ResTagConstants.h"
 #include "engine/Console.h"
 #include "engine/ui/RawImage.h"
 #include "resources/DepthResMgr.h"
@@ -83,7 +84,7 @@ void DarvekDisplayExtensions::ShowChild(const Ref<Node>& node, bool isRecursion,
 
 void DarvekDisplayExtensions::SetGray(const Ref<Graphic>& image, bool isGray, bool isChild) {
     const auto material =
-        isGray ? DepthResMgr::Ins().Load<Material>(DepthResMgr::kGlobalGroup, kGrayMaterial) : nullptr;
+        isGray ? DepthResMgr::Ins().Load<Material>(ResTagConstants::GLOBAL, kGrayMaterial) : nullptr;
     image->SetMaterial(material);
     if (isChild) Child(image->GetNode(), material);
 }

@@ -1,7 +1,6 @@
 // Listeners that play the button sounds, and small conversions of samples, coins and numbers.
 #pragma once
 
-#include <any>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -11,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "util/Boxed.h"
 
 class DarvekExtensions {
 public:
@@ -43,7 +43,7 @@ public:
 class DarvekHelper {
 public:
     template <class T>
-    static std::any ToObject(T value) {
+    static Boxed ToObject(T value) {
         return value;
     }
 };
