@@ -4,7 +4,41 @@
 #include <CLI/Config.hpp>
 #include <CLI/Formatter.hpp>
 
+#include "app/DoubleExitGameBehaviour.h"
+#include "app/GlobalInitMgrBehaviour.h"
+#include "app/LoadingInitMgrBehaviour.h"
+#include "app/LoginInitMgrBehaviour.h"
+#include "config/Settings.h"
+#include "engine/Console.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
+#include "toolkit/ToolkitComponents.h"
+
+using namespace engine;
+
+namespace {
+
+// A file that was asked for must exist; the standard one need not.
+void LoadSettings(const LaunchOptions& options) {
+    Settings& settings = Settings::Ins();
+    const std::filesystem::path standard = Engine::Get().GetFolders().settings / "plinkora.toml";
+    if (!options.settingsFile.empty()) {
+        settings.Load(options.settingsFile);
+    } else if (std::filesystem::exists(standard)) {
+        settings.Load(standard);
+    }
+    if (options.debug) settings.debug = {.playButtons = true, .testPanel = true};
+}
+
+// The engine logs what a component throws and goes on, but a game that is half set up must not.
+template <class Step>
+void RunStartStep(Step step) {
+    const int failuresBefore = Console::FailureCount();
+    step();
+    if (Console::FailureCount() != failuresBefore) throw std::runtime_error("the game cannot start");
+}
+
+}  // namespace
 
 void LaunchOptions::AddTo(CLI::App& commandLine) {
     commandLine.add_option("--settings", settingsFile, "The settings file")->type_name("FILE");
@@ -12,17 +46,27 @@ void LaunchOptions::AddTo(CLI::App& commandLine) {
     commandLine.add_flag("--debug", debug, "Turn the debug switches on");
 }
 
-engine::EngineOptions LaunchOptions::ForEngine() const {
-    engine::EngineOptions options;
-    options.folders = engine::Folders::Standard("plinkora");
+EngineOptions LaunchOptions::ForEngine() const {
+    EngineOptions options;
+    options.folders = Folders::Standard("plinkora");
     if (!dataFolder.empty()) options.folders = options.folders.MovedTo(dataFolder);
     options.version = PLINKORA_VERSION;
     return options;
 }
 
-void RegisterAllComponents() {}
+void RegisterAllComponents() {
+    RegisterToolkitComponents();
 
-void StartGame(const LaunchOptions&) {
+    RegisterComponent<DoubleExitGameBehaviour>("DoubleExitGameBehaviour");
+    RegisterComponent<GlobalInitMgrBehaviour>("GlobalInitMgrBehaviour");
+    RegisterComponent<LoadingInitMgrBehaviour>("LoadingInitMgrBehaviour");
+    RegisterComponent<LoginInitMgrBehaviour>("LoginInitMgrBehaviour");
+}
+
+void StartGame(const LaunchOptions& options) {
+    LoadSettings(options);
     RegisterAllComponents();
-    engine::Scene::Get().LoadNow("Loading");
+    RunStartStep([] { Scene::Get().LoadNow("Loading"); });
+    // The first frame shows the loading screen, which asks for "Login"; the second enters that scene.
+    for (int frame = 0; frame < 2; ++frame) RunStartStep([] { Engine::Get().Step(0); });
 }

@@ -23,6 +23,6 @@ struct LaunchOptions {
 // Lets templates name every component of the game.
 void RegisterAllComponents();
 
-// With the engine running: reads the settings and enters the first scene. Throws when the game cannot
-// start.
+// With the engine running: reads the settings and goes through "Loading" to the first screen, with no game
+// time passing. Throws when anything on that way fails.
 void StartGame(const LaunchOptions& options);

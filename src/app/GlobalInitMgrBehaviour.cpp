@@ -1,0 +1,42 @@
+#include "app/GlobalInitMgrBehaviour.h"
+
+#include "app/GlobalUIMgrBehaviour.h"
+#include "engine/Engine.h"
+#include "kernel/DarvekFacade.h"
+#include "kernel/LocalMsgMgrBehaviour.h"
+#include "kernel/SceneMgrBehaviour.h"
+#include "toolkit/AudioSourceMgrBehaviour.h"
+#include "toolkit/MusicMgr.h"
+#include "util/SimpleRoutineMgr.h"
+
+// Each manager may use those before it when it is created.
+void GlobalInitMgrBehaviour::OnInit() {
+    InitSysSettings();
+    InitLocalMsgMgr();
+    InitAudioMgr();
+    InitSceneMgr();
+    InitFacade();
+    InitUIMgr();
+}
+
+void GlobalInitMgrBehaviour::InitSysSettings() {
+    engine::Engine::Get().framePolicy = {
+        .vSyncCount = 0, .targetFrameRate = 60, .runInBackground = true, .screenNeverSleeps = true};
+}
+
+void GlobalInitMgrBehaviour::InitLocalMsgMgr() {
+    const auto messages = GetNode()->GetOrAdd<LocalMsgMgrBehaviour>();
+    // The routines that the managers start at their creation need a host that outlasts the first scene.
+    SimpleRoutineMgr::Ins().SetBehaviour(messages);
+}
+
+void GlobalInitMgrBehaviour::InitAudioMgr() { GetNode()->GetOrAdd<AudioSourceMgrBehaviour>(); }
+
+void GlobalInitMgrBehaviour::InitSceneMgr() {
+    const auto scenes = GetNode()->GetOrAdd<SceneMgrBehaviour>();
+    scenes->onChangeScene.Add([] { MusicMgr::Ins().StopAllEffect(); });
+}
+
+void GlobalInitMgrBehaviour::InitFacade() { DarvekFacade::Ins(); }
+
+void GlobalInitMgrBehaviour::InitUIMgr() { GetNode()->GetOrAdd<GlobalUIMgrBehaviour>(); }

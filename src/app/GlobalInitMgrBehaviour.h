@@ -1,0 +1,18 @@
+// Adds the managers that last for the whole process to its node, and keeps that node's tree across scenes.
+#pragma once
+
+#include "kernel/InitMgrBehaviour.h"
+
+class GlobalInitMgrBehaviour : public Qv::Kernal::InitMgrBehaviour {
+protected:
+    void OnInit() override;
+    void DontDestroyObj() override { GetNode()->KeepAcrossScenes(); }
+
+private:
+    static void InitSysSettings();
+    void InitLocalMsgMgr();
+    void InitAudioMgr();
+    void InitSceneMgr();
+    static void InitFacade();
+    void InitUIMgr();
+};

@@ -1,0 +1,42 @@
+#include "app/GlobalUIMgrBehaviour.h"
+
+#include "config/AppBaseDataVO.h"
+#include "config/UIViewDisplayNotificationConstants.h"
+#include "config/UIViewIDConstants.h"
+#include "config/UIViewResConstants.h"
+#include "engine/Time.h"
+#include "game/GameModel.h"
+#include "kernel/DarvekFacade.h"
+#include "toolkit/ChrysanthemumMediator.h"
+#include "toolkit/MaskMediator.h"
+#include "toolkit/MusicMgr.h"
+#include "toolkit/TipsMediator.h"
+
+using Ids = UIViewIDConstants;
+
+void GlobalUIMgrBehaviour::OnHideGame(bool isGameShown) { engine::Time::SetScale(isGameShown ? 1 : 0); }
+
+void GlobalUIMgrBehaviour::OnInit() { AppBaseDataVO::Ins().CurrentEnvContext = EnvContext::SPLASH; }
+
+void GlobalUIMgrBehaviour::InitUIViews() {
+    RegUIView<MaskUIView>(Ids::MASK_VIEW, UIViewResConstants::MASK_VIEW_TEMPLATE_PATH, Canvas3());
+    RegUIView<TipsUIView>(Ids::TIPS_VIEW, "Templates/DisuseTenplates/TipsView", Canvas4());
+    RegUIView<ChrysanthemumUIView>(Ids::CHRYSANTHEMUM_VIEW, "Templates/DisuseTenplates/ChrysanthemumView",
+                                   Canvas4());
+}
+
+void GlobalUIMgrBehaviour::RegMediators() {
+    RegMediator<MaskMediator>(Ids::MASK_VIEW);
+    RegMediator<TipsMediator>(Ids::TIPS_VIEW);
+    RegMediator<ChrysanthemumMediator>(Ids::CHRYSANTHEMUM_VIEW);
+}
+
+void GlobalUIMgrBehaviour::InitFinish() {
+    DarvekFacade::Ins().SendNotification(UIViewDisplayNotificationConstants::SHOW_BACKGROUND_VIEW,
+                                         Body::Empty());
+}
+
+void GlobalUIMgrBehaviour::OnStart() {
+    MusicMgr::Ins().PlayGameBgm();
+    if (GameModel::Ins().PrivacyAgreementDeclared()) GameModel::Ins().InitUserData();
+}

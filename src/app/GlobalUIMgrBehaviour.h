@@ -1,0 +1,17 @@
+// The manager of the screens that every scene shares: the modal mask, the toasts and the spinner.
+#pragma once
+
+#include "kernel/UIMgrBehaviour.h"
+
+class GlobalUIMgrBehaviour : public UIMgrBehaviour {
+public:
+    // Stops game time while the game is not shown.
+    static void OnHideGame(bool isGameShown);
+
+protected:
+    void OnInit() override;
+    void InitUIViews() override;
+    void RegMediators() override;
+    void InitFinish() override;
+    void OnStart() override;
+};

@@ -1,0 +1,57 @@
+#include "app/LoginUIMgrBehaviour.h"
+
+#include "config/AppBaseDataVO.h"
+#include "config/AppMarqueeQueueVO.h"
+#include "config/AppPlayerDataVO.h"
+#include "config/ResTagConstants.h"
+#include "config/UIViewDisplayNotificationConstants.h"
+#include "config/UIViewIDConstants.h"
+#include "game/GameModel.h"
+#include "kernel/DarvekFacade.h"
+#include "resources/DepthResMgr.h"
+#include "toolkit/TipsPanelMediator.h"
+
+using Ids = UIViewIDConstants;
+using Notifications = UIViewDisplayNotificationConstants;
+
+void LoginModule::ShowModule() {
+    if (!ShowUserAgreementWind()) DarvekFacade::Ins().SendNotification(Notifications::SHOW_GAMEHALL_VIEW);
+}
+
+void LoginModule::HideModule() { DarvekFacade::Ins().SendNotification(Notifications::HIDE_GAMEHALL_VIEW); }
+
+bool LoginModule::ShowUserAgreementWind() {
+    if (GameModel::Ins().PrivacyAgreementDeclared()) return false;
+    DarvekFacade::Ins().SendNotification(Notifications::SHOW_DECLARATION_VIEW);
+    return true;
+}
+
+void LoginUIMgrBehaviour::OnInit() {
+    mLoginRoot = CreateUIObject("Login");
+
+    AppBaseDataVO& data = AppBaseDataVO::Ins();
+    data.CurrentEnvContext = EnvContext::LOGIN;
+    data.CurrentNetType = Qv::Kernal::NetType::Login;
+    data.NetMsgTypeC2S = MsgTypeClient2Server::Ptotobuf;
+
+    AppPlayerDataVO::Ins().PlayerId = 0;
+    AppMarqueeQueueVO::Ins().Clear();
+    AppPlayerDataVO::Ins().Clear();
+    GameModel::Ins().Init();
+}
+
+// A later screen is drawn over an earlier one, until a pop-up moves itself to the front.
+void LoginUIMgrBehaviour::InitUIViews() {
+    RegScreen<TipsPanelUIView, TipsPanelMediator>(Ids::TIPSPANEL_VIEW, "Templates/View/TipPanelView");
+}
+
+void LoginUIMgrBehaviour::RegMediators() {
+    for (const int viewId : mScreenIds) RegMediator(viewId);
+}
+
+void LoginUIMgrBehaviour::InitFinish() { UIModuleMgrObj().PushModule(std::make_unique<LoginModule>()); }
+
+void LoginUIMgrBehaviour::OnCleanup() {
+    if (mLoginRoot) mLoginRoot->Destroy();
+    DepthResMgr::Ins().Release(ResTagConstants::LOGIN);
+}

@@ -1,0 +1,34 @@
+// The screen manager of the scene "Login": the progress model and all the screens of the game.
+#pragma once
+
+#include "kernel/UIMgrBehaviour.h"
+
+// Opens the privacy declaration until the player has agreed to it, and the hall from then on.
+class LoginModule : public IUIModule {
+public:
+    void ShowModule() override;
+    void HideModule() override;
+    // Answers whether the declaration had to be opened.
+    static bool ShowUserAgreementWind();
+};
+
+class LoginUIMgrBehaviour : public UIMgrBehaviour {
+protected:
+    void OnInit() override;
+    void InitUIViews() override;
+    void RegMediators() override;
+    void InitFinish() override;
+    void OnCleanup() override;
+
+private:
+    // Builds the screen now, and has its mediator registered once all the screens stand.
+    template <class Screen, class ScreenMediator>
+    void RegScreen(int viewId, const std::string& viewResource) {
+        RegUIView<Screen>(viewId, viewResource, mLoginRoot);
+        RegMediatorAsyn<ScreenMediator>(viewId);
+        mScreenIds.push_back(viewId);
+    }
+
+    NodeRef mLoginRoot;
+    std::vector<int> mScreenIds;
+};
