@@ -2,7 +2,17 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
+
+struct TextMatch {
+    std::string value;
+    // In 16-bit units from the start of the text.
+    int position = 0;
+
+    bool operator==(const TextMatch&) const = default;
+};
 
 class CommonUtils {
 public:
@@ -32,4 +42,12 @@ public:
     static std::vector<T> DeepCopyList(const std::vector<T>& list) {
         return DeepCopy(list);
     }
+
+    // The shortest texts that follow `startstr` and end before `endstr`. Both markers are regular
+    // expressions, and an invalid one throws std::invalid_argument.
+    static std::vector<TextMatch> MidStrEx_Multi(std::string_view sourse, std::string_view startstr,
+                                                 std::string_view endstr);
+    // The first of them, or the empty text.
+    static std::string MidStrEx_Single(std::string_view sourse, std::string_view startstr,
+                                       std::string_view endstr);
 };
