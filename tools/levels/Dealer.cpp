@@ -18,14 +18,16 @@ constexpr int kPatternsToTune = 4;
 constexpr int kMaxPatterns = 60;
 constexpr int kClearingSwaps = 3000;
 constexpr int kTuningSwaps = 6000;
-constexpr int kTuningPlayouts = 7000;
-constexpr int kRounds[] = {16, 48, 160, 640};
+constexpr int kTuningPlayouts = 16000;
+constexpr int kRounds[] = {16, 48, 160, 500, 2000};
 
-constexpr double kCloseEnough = 0.02;
+constexpr double kCloseEnough = 0.012;
 // The chance of keeping a swap that strands one more pair; it falls off geometrically.
 constexpr double kSetbackChance = 0.1;
 // The first move is never a search for the only pair.
 constexpr size_t kLeastOpeningPairs = 3;
+// The hints lead to a chain wave or a double pair at least once in this many pairs.
+constexpr int kPairsPerTreat = 8;
 
 bool HasFacingPair(const Board& board) { return !CardHelp::CheckCanAutoAllayCard(board).empty(); }
 
@@ -105,9 +107,11 @@ Dealer::Candidate Dealer::Tune(Board board) {
 }
 
 bool Dealer::IsWorthPlaying(const Board& board, const HintedPlay& play) const {
-    return play.stuck.empty() && (mPlan.chapter == 1 || play.waves + play.doubles > 0) &&
+    const int pairs = mCells.size() / 2;
+    const int treats = std::max(pairs / kPairsPerTreat, mPlan.chapter == 1 ? 0 : 1);
+    return play.stuck.empty() && play.waves + play.doubles >= treats &&
            CardHelp::GetNumberPair(board).size() >= kLeastOpeningPairs &&
-           KeepsTimePressure(mPlan, mCells.size() / 2, play);
+           KeepsTimePressure(mPlan, pairs, play);
 }
 
 std::optional<double> Dealer::Miss(const Board& board, double toBeat) {

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int kMeasuringPlayouts = 1000;
+constexpr int kMeasuringPlayouts = 2000;
 
 std::vector<int> DealKeys(const LevelPlan& plan, engine::Random& random) {
     // The faces draw from a source of their own, so that a change of faces leaves the boards as they are.

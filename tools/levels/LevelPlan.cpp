@@ -32,8 +32,8 @@ constexpr double kClimb[kLevelsPerChapter] = {-0.45, -0.36, -0.27, -0.18, -0.08,
 constexpr double kGrowthInChapter = 0.28;
 constexpr double kDensityGainInChapter = 0.05;
 
-constexpr int kLastTwoLayerChapter = 18;
-constexpr int kTwoLayerCells = 30;
+// Every third chapter has a small level of two layers, for as long as these outlines last.
+constexpr std::string_view kTwoLayerOutlines[] = {"bow", "cottage", "well", "leaf", "acorn", "coin"};
 
 // The first chapter is laid out by hand.
 constexpr std::pair<std::string_view, int> kOpening[kLevelsPerChapter] = {
@@ -84,7 +84,7 @@ Milestone Typical(int chapter) {
 class OutlinePicker {
 public:
     const Outline* Pick(double openCells, bool shaped, int levelNumber) const {
-        constexpr double kStaleness = 2.5;
+        constexpr double kStaleness = 2;
         const Outline* best = nullptr;
         double bestCost = 0;
         for (const Outline& outline : AllOutlines()) {
@@ -129,13 +129,13 @@ LevelPlan PlanLevel(int chapter, int level, const OutlinePicker& picker) {
         return plan;
     }
 
-    double openCells = typical.openCells * (1 + kGrowthInChapter * climb);
-    if (level == 5 && chapter % 3 == 0 && chapter <= kLastTwoLayerChapter) {
+    if (level == 5 && chapter % 3 == 0 && chapter / 3 <= std::ssize(kTwoLayerOutlines)) {
         plan.layers = 2;
-        openCells = kTwoLayerCells;
+        plan.outline = Named(kTwoLayerOutlines[chapter / 3 - 1]);
+    } else {
+        const bool shaped = level != 1 && level != 4 && level != 7 && (level != 10 || chapter % 5 != 0);
+        plan.outline = picker.Pick(typical.openCells * (1 + kGrowthInChapter * climb), shaped, plan.Number());
     }
-    const bool shaped = level != 1 && level != 4 && level != 7 && (level != 10 || chapter % 5 != 0);
-    plan.outline = picker.Pick(openCells, shaped, plan.Number());
     plan.pairs =
         std::lround(plan.outline->OpenCells() * (typical.density + kDensityGainInChapter * climb) / 2);
     return plan;
