@@ -1,8 +1,8 @@
 #include "puzzle/rules/CardItemStructure.h"
 
-#include "engine/scene/Node.h"
+#include "util/HierarchyTool.h"
 
 void CardItemStructure::SetCardObj(engine::Ref<engine::Node> object) {
-    EventObj = object ? object->Find("eventObj") : nullptr;
+    EventObj = object ? HierarchyTool::FindChild(object, "eventObj") : nullptr;
     mCardObj = std::move(object);
 }
