@@ -130,6 +130,14 @@ void GameModel::SetCurLevel(LevelPlace level) {
     mCurCustoms = level.customs;
 }
 
+void GameModel::AdvanceLevel() {
+    if (mCurCustoms < std::ssize(ChapterRows(mCurChapter))) {
+        ++mCurCustoms;
+    } else if (!ChapterRows(mCurChapter + 1).empty()) {
+        SetCurLevel({mCurChapter + 1, 1});
+    }
+}
+
 LevelPlace GameModel::getCurCustoms() const {
     LevelPlace level;
     for (const auto& [chapter, rows] : mChapterData) {

@@ -53,6 +53,8 @@ public:
     // The level being played, or last played.
     LevelPlace CurLevel() const { return {mCurChapter, mCurCustoms}; }
     void SetCurLevel(LevelPlace level);
+    // Goes on to the next level of the table; after the last there is none to go to.
+    void AdvanceLevel();
     int CurLevelID() const { return CurLevel().LevelID(); }
     // The first level without a result, in table order, or the last level when all have one.
     LevelPlace getCurCustoms() const;

@@ -1,0 +1,34 @@
+// What a move did, in a form that outlives its tiles: for chain waves, the undo and the replay.
+#pragma once
+
+#include <vector>
+
+#include "puzzle/rules/Board.h"
+
+// One tile.
+struct ReviewCardDt {
+    int initID = 0;
+    // Where it rested.
+    engine::Vec2 localPos{0, 0};
+    // Eliminated by the action itself, not by a wave.
+    bool isAllay = false;
+    bool isDragCard = false;
+    int cardValue = 0;
+};
+
+using ReviewCards = std::vector<ReviewCardDt>;
+
+// One action. Every list but the first holds pairs, two entries each.
+struct ReviewLayoutDt {
+    // The dragged tile first, then those it pushed.
+    ReviewCards moveCardList;
+    ReviewCards allayCardList;
+    std::vector<ReviewCards> autoAllayCardList;
+    // A pair chosen by two taps, with no move.
+    bool isClickAllay = false;
+};
+
+ReviewCards MakeReviewCards(const CardList& cards, bool isAllay = false);
+
+// The board's matchable tiles with those identities, in the same order; a missing one adds nothing.
+CardList GetCardsByReviewLayoutDt(const Board& board, const ReviewCards& records);
