@@ -7,6 +7,7 @@
 #include "config/UIViewDisplayNotificationConstants.h"
 #include "config/UIViewIDConstants.h"
 #include "game/GameModel.h"
+#include "game/play/GameMainMediator.h"
 #include "kernel/DarvekFacade.h"
 #include "resources/DepthResMgr.h"
 #include "toolkit/TipsPanelMediator.h"
@@ -43,6 +44,7 @@ void LoginUIMgrBehaviour::OnInit() {
 // A later screen is drawn over an earlier one, until a pop-up moves itself to the front.
 void LoginUIMgrBehaviour::InitUIViews() {
     RegScreen<TipsPanelUIView, TipsPanelMediator>(Ids::TIPSPANEL_VIEW, "Templates/View/TipPanelView");
+    RegScreen<GameMainUIView, GameMainMediator>(Ids::GAME_MAIN_VIEW, "Templates/View/GameMainView");
 }
 
 void LoginUIMgrBehaviour::RegMediators() {
