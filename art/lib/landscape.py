@@ -29,7 +29,7 @@ def sky(p):
 
 def clouds(p):
     paint = p.linear((0, "#FFFFFF", 0.95), (1, "#FFE6CC", 0.75))
-    places = ((92, 470, 1.0, True), (628, 424, 1.15, False), (420, 92, 0.7, False))
+    places = ((92, 470, 1.0, True), (628, 424, 1.15, False))
     return group(*(at(x, y, cloud(paint, "#F3CFA6", 1.4), scale=size, flip=flip, opacity=0.85) for x, y, size, flip in places))
 
 
@@ -161,5 +161,5 @@ def garden(p):
         foliage(452, waterline - 8, 28, 14, CHERRY, 4, 4),
         *(at(x, waterline + drop, rock(p), scale=size) for x, drop, size in ((96, 6, 0.7), (52, 12, 0.5), (414, 8, 0.55), (668, 14, 0.65), (486, 13, 0.35))),
     )
-    fish = at(300, 980, koi(p, "#F0552E"), turn=70, scale=0.8) + at(420, 1010, koi(p, "#F7A52B"), turn=-110, scale=0.7)
+    fish = at(318, 872, koi(p, "#F0552E"), turn=76, scale=0.55) + at(180, 968, koi(p, "#F7A52B"), turn=-110, scale=0.62)
     return group(distance(p), reflection, ripples(), shore, fish, lilies(p, (110, 925, 0.75), (620, 945, 0.85)))
