@@ -16,12 +16,19 @@ public:
     // Takes the top off, and answers the one that is on top then.
     engine::Ref<UIView> Pop() {
         if (!mStacks.empty()) mStacks.pop_back();
-        return mStacks.empty() ? nullptr : mStacks.back();
+        return Top();
+    }
+    // The same for a pop-up that may lie below the top.
+    engine::Ref<UIView> Remove(const engine::Ref<UIView>& view) {
+        std::erase(mStacks, view);
+        return Top();
     }
     void Clear() { mStacks.clear(); }
     int Count() const { return static_cast<int>(mStacks.size()); }
 
 private:
+    engine::Ref<UIView> Top() const { return mStacks.empty() ? nullptr : mStacks.back(); }
+
     std::vector<engine::Ref<UIView>> mStacks;
 };
 

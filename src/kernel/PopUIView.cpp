@@ -34,7 +34,7 @@ void PopUIView::OnShow(const Body* body) {
 
 void PopUIView::OnHide(const Body* body) {
     const Body timing = body ? *body : Body::DurationFactory(GlobalConstants::DEFAULT_HIDE_DURATION);
-    if (const Ref<UIView> top = PopUiMgr().Pop(); top && top->ViewRoot()) {
+    if (const Ref<UIView> top = PopUiMgr().Remove(this); top && top->ViewRoot()) {
         MoveMaskBehind(top->ViewRoot());
     } else {
         DarvekFacade::Ins().SendNotification(Notifications::HIDE_MASK_VIEW, timing);
