@@ -131,13 +131,34 @@ Tween Tween::Rotate(Ref<Node> node, float degrees, float seconds) {
 }
 
 Tween Tween::Shake(Ref<Node> node, float seconds, ShakeStyle style) {
+    return Swing(node, seconds, style, [node, snapping = style.snapping] {
+        return [=, rest = node->Position()](Vec2 offset) {
+            node->SetPosition(rest + (snapping ? Vec2(std::round(offset.x), std::round(offset.y)) : offset));
+        };
+    });
+}
+
+Tween Tween::ShakeAngles(Ref<Node> node, float seconds, ShakeStyle style) {
+    return Swing(node, seconds, style, [node] {
+        return [=, rest = node->Angles()](Vec2 offset) {
+            node->SetAngles(rest + Vec3(offset.y, offset.y, offset.x));
+        };
+    });
+}
+
+Tween Tween::ShakeScale(Ref<Node> node, float seconds, ShakeStyle style) {
+    return Swing(node, seconds, style, [node] {
+        return [=, rest = node->Scale()](Vec2 offset) { node->SetScale(rest + offset); };
+    });
+}
+
+Tween Tween::Swing(const Ref<Node>& node, float seconds, ShakeStyle style,
+                   std::function<std::function<void(Vec2)>()> readRest) {
     const auto begin = [=] {
-        return [=, rest = node->Position(), swings = Swings(seconds, style)](float share) {
+        return [show = readRest(), swings = Swings(seconds, style)](float share) {
             const float place = std::clamp(share, 0.0f, 1.0f) * static_cast<float>(swings.size() - 1);
             const size_t index = std::min(static_cast<size_t>(place), swings.size() - 2);
-            const Vec2 offset = Blend(swings[index], swings[index + 1], place - static_cast<float>(index));
-            node->SetPosition(rest +
-                              (style.snapping ? Vec2(std::round(offset.x), std::round(offset.y)) : offset));
+            show(Blend(swings[index], swings[index + 1], place - static_cast<float>(index)));
         };
     };
     return Tween(&*node, seconds, begin).With(Ease::Linear);

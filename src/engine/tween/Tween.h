@@ -24,7 +24,7 @@ class Node;
 struct TweenState;
 
 struct ShakeStyle {
-    // The farthest swing, in units.
+    // The farthest swing: in units, degrees or scale.
     float strength = 1;
     // Swings a second.
     int vibrato = 10;
@@ -56,6 +56,8 @@ public:
     static Tween Scale(Ref<Node> node, Vec2 scale, float seconds);
     static Tween Rotate(Ref<Node> node, float degrees, float seconds);
     static Tween Shake(Ref<Node> node, float seconds, ShakeStyle style = {});
+    static Tween ShakeAngles(Ref<Node> node, float seconds, ShakeStyle style);
+    static Tween ShakeScale(Ref<Node> node, float seconds, ShakeStyle style);
 
     // These target the graphic or the group; for a node, its group or else its graphic.
     static Tween Tint(Ref<Graphic> graphic, Color color, float seconds);
@@ -106,6 +108,8 @@ private:
     static Tween Between(const Ref<Target>& target, T to, float seconds, Getter get, Setter set);
     static Tween Along(const Ref<Node>& node, std::vector<Vec2> points, float seconds,
                        Vec2 (Node::*get)() const, void (Node::*set)(Vec2));
+    static Tween Swing(const Ref<Node>& node, float seconds, ShakeStyle style,
+                       std::function<std::function<void(Vec2)>()> readRest);
     template <class T>
     Tween Set(T TweenState::*field, T value) const;
     static void KillAllOf(const Object* target, bool complete);
