@@ -12,6 +12,7 @@
 #include "engine/Console.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
+#include "game/GameComponents.h"
 #include "toolkit/ToolkitComponents.h"
 
 using namespace engine;
@@ -56,6 +57,7 @@ EngineOptions LaunchOptions::ForEngine() const {
 
 void RegisterAllComponents() {
     RegisterToolkitComponents();
+    RegisterGameComponents();
 
     RegisterComponent<DoubleExitGameBehaviour>("DoubleExitGameBehaviour");
     RegisterComponent<GlobalInitMgrBehaviour>("GlobalInitMgrBehaviour");

@@ -1,5 +1,7 @@
 #include "game/ClockCorouUtili.h"
 
+#include <algorithm>
+
 #include "engine/tween/Tween.h"
 #include "util/SimpleRoutineMgr.h"
 

@@ -10,5 +10,7 @@ public:
     static constexpr auto NAME = "AccountFailedMediator";
 
     AccountFailedMediator(engine::Ref<UIView> view, engine::Ref<UIMgr> uiMgr)
-        : DarvekUiViewMediator(NAME, view, uiMgr, UIViewDisplayNotificationConstants::SHOW_ACCOUNT_FAILED_VIEW, UIViewDisplayNotificationConstants::HIDE_ACCOUNT_FAILED_VIEW) {}
+        : DarvekUiViewMediator(NAME, view, uiMgr,
+                               UIViewDisplayNotificationConstants::SHOW_ACCOUNT_FAILED_VIEW,
+                               UIViewDisplayNotificationConstants::HIDE_ACCOUNT_FAILED_VIEW) {}
 };

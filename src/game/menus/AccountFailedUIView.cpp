@@ -58,7 +58,8 @@ void AccountFailedUIView::OnControlInit() {
 
     EventMsgMgr& events = EventMsgMgr::Ins();
     events.RegisterEvent(MessageDef::CHANGE_FAILED_FLAG, {this, &AccountFailedUIView::ChangeFailedFlag});
-    events.RegisterEvent(MessageDef::INIT_NOVICE_REVIEWBTN, {this, &AccountFailedUIView::InitNoviceReviewBtn});
+    events.RegisterEvent(MessageDef::INIT_NOVICE_REVIEWBTN,
+                         {this, &AccountFailedUIView::InitNoviceReviewBtn});
 
     OnClick(reviewGameBtn, Bind(this, &AccountFailedUIView::OnReplayClick));
     OnClick(backMenuBtn, GoHome);
@@ -114,7 +115,8 @@ void AccountFailedUIView::TapGesture() {
 void AccountFailedUIView::OnReplayClick() {
     GameModel& model = GameModel::Ins();
     if (KnowsReplay()) {
-        ReportUsage(fmt::format("Riview Times Level - {}", model.CurLevelID()), 3, model.CurLevelID() + 33000);
+        ReportUsage(fmt::format("Riview Times Level - {}", model.CurLevelID()), 3,
+                    model.CurLevelID() + 33000);
     } else {
         ReportUsage("Finish Review Game Novice Guide", 2, 24);
         Raise(MessageDef::ClOSE_GUIDE_GUESTURE);

@@ -10,5 +10,6 @@ public:
     static constexpr auto NAME = "AccountMediator";
 
     AccountMediator(engine::Ref<UIView> view, engine::Ref<UIMgr> uiMgr)
-        : DarvekUiViewMediator(NAME, view, uiMgr, UIViewDisplayNotificationConstants::SHOW_GAME_ACCOUNT_VIEW, UIViewDisplayNotificationConstants::HIDE_GAME_ACCOUNT_VIEW) {}
+        : DarvekUiViewMediator(NAME, view, uiMgr, UIViewDisplayNotificationConstants::SHOW_GAME_ACCOUNT_VIEW,
+                               UIViewDisplayNotificationConstants::HIDE_GAME_ACCOUNT_VIEW) {}
 };

@@ -72,7 +72,8 @@ void AccountUIView::StarAnim(int index) {
 }
 
 void AccountUIView::RecoveryStar() {
-    // After a quick press the stars would light on the hidden pop-up, and still be lit at the next level's end.
+    // After a quick press the stars would light on the hidden pop-up, and still be lit at the next level's
+    // end.
     TimerCountHelper::Cancel(kStarTimer);
     for (const Star& star : mStars) {
         Tween::KillAll(star.highlight);

@@ -10,5 +10,6 @@ public:
     static constexpr auto NAME = "ChapterOptionMediator";
 
     ChapterOptionMediator(engine::Ref<UIView> view, engine::Ref<UIMgr> uiMgr)
-        : DarvekUiViewMediator(NAME, view, uiMgr, UIViewDisplayNotificationConstants::SHOW_CHAPTEROPTION_VIEW, UIViewDisplayNotificationConstants::HIDE_CHAPTEROPTION_VIEW) {}
+        : DarvekUiViewMediator(NAME, view, uiMgr, UIViewDisplayNotificationConstants::SHOW_CHAPTEROPTION_VIEW,
+                               UIViewDisplayNotificationConstants::HIDE_CHAPTEROPTION_VIEW) {}
 };

@@ -10,5 +10,6 @@ public:
     static constexpr auto NAME = "GameHallMediator";
 
     GameHallMediator(engine::Ref<UIView> view, engine::Ref<UIMgr> uiMgr)
-        : DarvekUiViewMediator(NAME, view, uiMgr, UIViewDisplayNotificationConstants::SHOW_GAMEHALL_VIEW, UIViewDisplayNotificationConstants::HIDE_GAMEHALL_VIEW) {}
+        : DarvekUiViewMediator(NAME, view, uiMgr, UIViewDisplayNotificationConstants::SHOW_GAMEHALL_VIEW,
+                               UIViewDisplayNotificationConstants::HIDE_GAMEHALL_VIEW) {}
 };

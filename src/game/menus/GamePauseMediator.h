@@ -10,5 +10,6 @@ public:
     static constexpr auto NAME = "GamePauseMediator";
 
     GamePauseMediator(engine::Ref<UIView> view, engine::Ref<UIMgr> uiMgr)
-        : DarvekUiViewMediator(NAME, view, uiMgr, UIViewDisplayNotificationConstants::SHOW_GAME_PAUSE_VIEW, UIViewDisplayNotificationConstants::HIDE_GAME_PAUSE_VIEW) {}
+        : DarvekUiViewMediator(NAME, view, uiMgr, UIViewDisplayNotificationConstants::SHOW_GAME_PAUSE_VIEW,
+                               UIViewDisplayNotificationConstants::HIDE_GAME_PAUSE_VIEW) {}
 };

@@ -10,5 +10,7 @@ public:
     static constexpr auto NAME = "SelectChaptMediator";
 
     SelectChaptMediator(engine::Ref<UIView> view, engine::Ref<UIMgr> uiMgr)
-        : DarvekUiViewMediator(NAME, view, uiMgr, UIViewDisplayNotificationConstants::SHOW_SELECT_CHAPTER_VIEW, UIViewDisplayNotificationConstants::HIDE_SELECT_CHAPTER_VIEW) {}
+        : DarvekUiViewMediator(NAME, view, uiMgr,
+                               UIViewDisplayNotificationConstants::SHOW_SELECT_CHAPTER_VIEW,
+                               UIViewDisplayNotificationConstants::HIDE_SELECT_CHAPTER_VIEW) {}
 };

@@ -42,8 +42,9 @@ void DeclarationUIView::BtnAgreeCallback() {
 
 void DeclarationUIView::BtnDeclineCallback() {
     PlayClick();
-    TipsPanelMediator::Show("您需要同意游戏服务协议和隐私条例才能进入游戏，否则将无法使用游戏服务。",
-                            [] { LogMgr::Ins().LogInfo("回心转意！"); }, [] { engine::Engine::Get().Quit(); });
+    TipsPanelMediator::Show(
+        "您需要同意游戏服务协议和隐私条例才能进入游戏，否则将无法使用游戏服务。",
+        [] { LogMgr::Ins().LogInfo("回心转意！"); }, [] { engine::Engine::Get().Quit(); });
 }
 
 void DeclarationUIView::BtnOpenAgreementCallback() { OpenDocument(PrivacyAgreementUIView::kAgreement); }

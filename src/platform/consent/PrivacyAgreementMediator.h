@@ -2,13 +2,15 @@
 #pragma once
 
 #include "config/UIViewDisplayNotificationConstants.h"
-#include "platform/consent/PrivacyAgreementUIView.h"
 #include "kernel/DarvekUiViewMediator.h"
+#include "platform/consent/PrivacyAgreementUIView.h"
 
 class PrivacyAgreementMediator : public DarvekUiViewMediator<PrivacyAgreementUIView> {
 public:
     static constexpr auto NAME = "PrivacyAgreementMediator";
 
     PrivacyAgreementMediator(engine::Ref<UIView> view, engine::Ref<UIMgr> uiMgr)
-        : DarvekUiViewMediator(NAME, view, uiMgr, UIViewDisplayNotificationConstants::SHOW_PRIVACYAGREEMENT_VIEW, UIViewDisplayNotificationConstants::HIDE_PRIVACYAGREEMENT_VIEW) {}
+        : DarvekUiViewMediator(NAME, view, uiMgr,
+                               UIViewDisplayNotificationConstants::SHOW_PRIVACYAGREEMENT_VIEW,
+                               UIViewDisplayNotificationConstants::HIDE_PRIVACYAGREEMENT_VIEW) {}
 };

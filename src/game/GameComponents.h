@@ -1,0 +1,4 @@
+// Lets templates name the game's components.
+#pragma once
+
+void RegisterGameComponents();
