@@ -2,7 +2,6 @@
 
 #include "game/menus/MenuActions.h"
 #include "toolkit/DarvekDisplayExtensions.h"
-#include "toolkit/EventListener.h"
 
 using namespace engine;
 using namespace menus;
@@ -28,9 +27,10 @@ void SelectChapterUIView::OnControlInit() {
     for (int chapter = 1; chapter <= MapContent->ChildCount(); ++chapter) {
         const Ref<Node> node = MapContent->Child(chapter - 1);
         FindChild(node, "name")->Get<Text>()->SetText(GameModel::Ins().ChapterName(chapter));
-        // A covered chapter's background is hidden, so its cover takes the tap.
+        // A covered chapter's background is hidden, so its cover takes the tap. They are buttons because
+        // a pointer relay would keep the drags that scroll the map.
         for (const Ref<Node>& face : {node->Find("bg"), FindChild(node, "mask")}) {
-            if (face) EventListener::Get(face)->OnVoidClickEvent = [chapter] { OpenLevelSelect(chapter); };
+            OnClick(face, [chapter] { OpenLevelSelect(chapter); });
         }
     }
 }
