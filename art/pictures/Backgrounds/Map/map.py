@@ -44,7 +44,7 @@ def pond(p):
 
 def scenery(p):
     return group(
-        at(90, 190, cherry_tree(20), scale=0.72), pond(p),
+        at(90, 110, cherry_tree(20), scale=0.72), pond(p),
         at(672, 560, cherry_tree(10), scale=0.6),
         ellipse(570, 900, 150, 26, p.glow("#14574A", 0.5)), at(570, 900, pavilion(p), scale=0.85),
         foliage(700, 896, 48, 26, EVERGREEN, 2, 6), foliage(440, 900, 34, 18, EVERGREEN, 3, 5),
