@@ -63,7 +63,7 @@ def hills(p):
     )
     peaks = [peak(p, x, top, half, foot, colour, chance) for colour, foot, tops in ranges for x, top, half in tops]
     birds = [at(x, y, line("M-10 -2Q-4 -7 0 0Q5 -8 11 -5", "#8A6A55", 1.6), scale=size) for x, y, size in ((402, 512, 1), (428, 494, 0.8), (438, 526, 0.7))]
-    return group(*peaks[:9], at(160, 568, pagoda("#5E9F98"), scale=0.7), *peaks[9:], *birds)
+    return group(*peaks, *birds)
 
 
 def foliage(x, y, rx, ry, tones, seed, grain=9):
@@ -162,4 +162,5 @@ def garden(p):
         *(at(x, waterline + drop, rock(p), scale=size) for x, drop, size in ((96, 6, 0.7), (52, 12, 0.5), (414, 8, 0.55), (668, 14, 0.65), (486, 13, 0.35))),
     )
     fish = at(318, 872, koi(p, "#F0552E"), turn=76, scale=0.55) + at(180, 968, koi(p, "#F7A52B"), turn=-110, scale=0.62)
-    return group(distance(p), reflection, ripples(), shore, fish, lilies(p, (110, 925, 0.75), (620, 945, 0.85)))
+    tower = at(160, 568, pagoda("#5E9F98"), scale=0.7)
+    return group(distance(p), tower, reflection, ripples(), shore, fish, lilies(p, (110, 925, 0.75), (620, 945, 0.85)))

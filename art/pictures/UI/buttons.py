@@ -50,9 +50,9 @@ for name, finish in (("Passed", FINISHES["Jade"]), ("Current", FINISHES["Gold"])
             p.add(at(116, 20, leaf(p), turn=-80, scale=0.5), at(116, 19, blossom(p), scale=0.85, turn=14))
 
 with sprite("cellLocked", 136, 148) as p:
-    p.add(rect(5, 8, 126, 132, "#B7A37A", 28, filter=p.shadow(2, 2, 0.2)))
-    p.add(rect(5, 2, 126, 132, p.linear("#EFE4C8", "#DCCBA2"), 28, **outline("#BFAA7E", 1.5)))
-    p.add(rect(14, 11, 108, 114, lattice(p, "#CDB98C", 27), 20, **outline("#CDB98C", 1.5), opacity=0.6))
+    p.add(rect(5, 8, 126, 132, "#86AE96", 28, filter=p.shadow(2, 2, 0.2)))
+    p.add(rect(5, 2, 126, 132, p.linear("#E2F2DE", "#B9DBC2"), 28, **outline("#93BBA2", 1.5)))
+    p.add(rect(14, 11, 108, 114, lattice(p, "#97C4A8", 27), 20, **outline("#97C4A8", 1.5), opacity=0.6))
 
 with sprite("bubble", 48, 46, (22, 0, 22, 0)) as p:
     p.add(rect(3, 2, 42, 38, "#FFF8E7", 19, filter=p.shadow(2, 1.2, 0.4)))
