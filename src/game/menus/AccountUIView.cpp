@@ -88,14 +88,7 @@ void AccountUIView::UpdateBtnInMaxLevel() {
     nextGameBtn->SetActive(false);
 }
 
-void AccountUIView::RefreshCustomsDt() {
-    GameModel& model = GameModel::Ins();
-    if (model.mCurCustoms < std::ssize(model.ChapterRows(model.mCurChapter))) {
-        ++model.mCurCustoms;
-    } else if (!model.ChapterRows(model.mCurChapter + 1).empty()) {
-        model.SetCurLevel({model.mCurChapter + 1, 1});
-    }
-}
+void AccountUIView::RefreshCustomsDt() { GameModel::Ins().AdvanceLevel(); }
 
 void AccountUIView::Leave() {
     MusicMgr::Ins().PlayGameBgm();

@@ -1,6 +1,12 @@
 #include "game/play/GuideSteps.h"
 
+#include <cstdlib>
+
 using enum DragDirection;
+
+Drag GuideCardDt::AsDrag() const {
+    return {cardPos, dragDir, std::abs(movePos.x - cardPos.x) + std::abs(movePos.y - cardPos.y)};
+}
 
 std::span<const GuideCardDt> GuideCardsOne() {
     static const GuideCardDt kSteps[] = {

@@ -3,7 +3,7 @@
 
 #include <span>
 
-#include "puzzle/rules/CardItemStructure.h"
+#include "puzzle/rules/Moves.h"
 
 // One step. Cells are (column, row).
 struct GuideCardDt {
@@ -17,6 +17,8 @@ struct GuideCardDt {
     // The pair that is tinted.
     engine::Vec2i allayCard2{0, 0};
     engine::Vec2i allayCard1{0, 0};
+
+    Drag AsDrag() const;
 };
 
 // The click guide, the first drag tutorial and the guide level. The guide's boards are laid out for them.

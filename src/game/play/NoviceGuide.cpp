@@ -25,8 +25,13 @@ void RefillStocks() {
     GameModel::Ins().SetBackOutCount(kStartingStock);
 }
 
-bool isDragGuideCard(const CardItemStructure* card, const GuideCardDt& step) {
-    return card && card->value == step.cardValue && card->Cell() == step.cardPos;
+bool isDragGuideCard(const CardItemStructure& card, const GuideCardDt& step) {
+    return card.value == step.cardValue && card.Cell() == step.cardPos;
+}
+
+bool CanBePlayed(const GuideCardDt& step, Board board) {
+    return board.Contains(step.cardPos) && board[step.cardPos] &&
+           isDragGuideCard(*board[step.cardPos], step) && PlayDrag(board, step.AsDrag());
 }
 
 }  // namespace
@@ -115,9 +120,8 @@ void NoviceGuide::ReturnToStep(int movesMade) {
 
 void NoviceGuide::PlayGuidingGestureAnim() {
     const GuideCardDt* step = CurrentStep();
-    // Should a prop have taken the scripted tile away, the stage ends rather than wait for it for ever.
-    if (step && mBoard.Cards().Contains(step->cardPos) &&
-        isDragGuideCard(mBoard.Cards()[step->cardPos].get(), *step)) {
+    // Should a prop have spoilt the scripted move, the stage ends rather than wait for it for ever.
+    if (step && (CurrentStage() == Stage::ClickGuide || CanBePlayed(*step, Snapshot(mBoard.Cards())))) {
         PlayStep(*step);
     } else {
         EndScript();
@@ -217,7 +221,7 @@ void NoviceGuide::ShowLastGuide() const {
 
 bool NoviceGuide::IsNoviceGuideDragValue(const CardItemStructure& card) const {
     const GuideCardDt* step = CurrentStep();
-    return step && CurrentStage() != Stage::ClickGuide && isDragGuideCard(&card, *step);
+    return step && CurrentStage() != Stage::ClickGuide && isDragGuideCard(card, *step);
 }
 
 bool NoviceGuide::IsNoviceGuideDragDir(Vec2 offset) const {
