@@ -27,6 +27,9 @@ class CommonConfig {
 public:
     using KeyGroups = std::vector<std::vector<int>>;
 
+    // The node that carries the global managers across scenes.
+    static constexpr const char* kGlobalMgrName = "GlobalMgr";
+
     static const std::map<int, CardResStruct>& CardConfigDic();
 
     static const std::vector<int>& NormalMahList();
