@@ -1,0 +1,94 @@
+// The hot update: brings the files of one server kind up to date from the asset server, or offers a newer
+// application package. One update runs at a time, on the main thread.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "config/Modes.h"
+#include "engine/Ref.h"
+#include "engine/scene/Routine.h"
+#include "net/update/VersionInfo.h"
+#include "util/Singleton.h"
+
+namespace engine {
+class WebRequest;
+}
+class AssetDownloads;
+
+enum class UpdateResult { UpToDate = 0, Updated = 1, PackageDownloaded = 2, TimedOut = 3 };
+
+class UpdateHelper : public Singleton<UpdateHelper> {
+public:
+    // From 0 to 1.
+    using ProgressAction = std::function<void(float)>;
+    using ResultAction = std::function<void(UpdateResult)>;
+
+    static constexpr auto ConfigName = VersionInfo::kFileName;
+
+    // The asset server of the settings, ending in "/"; empty when there is none.
+    static std::string AssetUrl();
+    static std::string AndroidAPkAssetPath();
+
+    // `outTimer` limits the downloads, in seconds, when it is above 0. While an update runs this only shows a
+    // toast. Without an asset server everything counts as up to date. A damaged version file or a file that
+    // cannot be written logs an error and gives no result; the helper then stays busy until it is stopped.
+    void CheckAsset(SvrType type, ProgressAction intervalAction, ResultAction successAction, float outTimer);
+    void StopUpdateAssets();
+    void ChangeScenesHandle();
+    bool IsUse() const { return _isUse; }
+
+    // Whether the server kind has files to download, going by the lists that an update has loaded.
+    void CheckGameUpdateState(SvrType type, const std::function<void(bool)>& callback) const;
+    bool CheckGameUpdateState(SvrType type) const;
+
+    // Each takes a list that came by another way, and compares if the other one is there.
+    void LoaclVersionHandle(VersionInfo list, SvrType type, ProgressAction intervalAction,
+                            ResultAction successAction, float outTimer);
+    void ServerVersionHandle(VersionInfo list, SvrType type, ProgressAction intervalAction,
+                             ResultAction successAction, float outTimer);
+
+    // The numbers before the first and after the last ".". Throws VersionError when there are none.
+    static void GetVersion(std::string_view sVersion, int& nMaxVersion, int& nMinVersion);
+    // In thousands, to two decimals.
+    static float Change2M(float fSize);
+
+    // The sum of the sizes of the files being downloaded.
+    int64_t NAllAssetSize = 0;
+    // Both are kept once they are loaded.
+    std::optional<VersionInfo> LoaclVersion, SvrVersion;
+
+private:
+    struct Order {
+        SvrType type;
+        ProgressAction intervalAction;
+        ResultAction successAction;
+        float outTimer;
+
+        void Report(float progress) const;
+        void Report(UpdateResult result) const;
+    };
+
+    void DownLoaclVersion(const Order& order);
+    void DownServerVersion(const Order& order);
+    void Accept(std::optional<VersionInfo>& list, std::string_view json, const Order& order);
+    bool HasBothLists() const;
+    void ComparisonVersion(const Order& order);
+    void StartDownloads(UpdatePlan plan, const Order& order);
+    void Finish(const VersionInfo& merged, const Order& order);
+    void UpdateAssetOutTime(const Order& order);
+
+    void UpdataMaxVersionHandle(const Order& order);
+    void FetchPackage(const Order& order);
+    static void PollPackage(const engine::WebRequest& request, const Order& order);
+
+    bool _isUse = false;
+    // Renewed when an update ends, so that no late answer starts it again.
+    engine::Lifetime mUpdate;
+    std::shared_ptr<AssetDownloads> mDownloads;
+    engine::RoutineHandle mPackageDownload;
+};
