@@ -24,16 +24,6 @@ def cloud(fill, ink, width=2):
     return path(body, fill, **outline(ink, width)) + line(curls, ink, width)
 
 
-def waves(p, colour, size=40):
-    """A paint of overlapping wave scales."""
-    arcs = "".join(
-        f"M{x - r} {y}A{r} {r} 0 0 1 {x + r} {y}" if r < 14 else f"M{x - r * 0.894} {y - r * 0.447}A{r} {r} 0 0 1 {x + r * 0.894} {y - r * 0.447}"
-        for x, y in ((20, 20), (0, 10), (40, 10), (0, 30), (40, 30))
-        for r in (19.5, 14)
-    )
-    return p.define("pattern", at(0, 0, line(arcs, colour, 1), scale=size / 40), width=size, height=size / 2, patternUnits="userSpaceOnUse")
-
-
 def lattice(p, colour, size=36):
     """A paint of interlocking coins."""
     rings = [circle(x * size, y * size, size / 2, "none", **outline(colour, 1.2)) for x, y in ((0, 0), (1, 0), (0, 1), (1, 1), (0.5, 0.5))]

@@ -37,7 +37,6 @@ PLAIN = {
     "Back": stroke("M30 15L13 32L30 49M15 32H52", 9),
     "Close": stroke("M17 17L47 47M47 17L17 47", 10),
     "Plus": stroke("M32 14V50M14 32H50", 11),
-    "Check": stroke("M13 33L27 47L52 18", 10),
     "Settings": gear(),
     "Sound": solid("M9 25H18L31 14V50L18 39H9Z") + stroke("M40 24Q46 32 40 40M47 16Q60 32 47 48", 5),
     "Music": stroke("M25 46V17L50 12V41", 5) + solid("M25 17L50 12V20L25 25Z") + ellipse(18, 47, 9.5, 7.5, WHITE) + ellipse(43, 42, 9.5, 7.5, WHITE),
