@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include "engine/ui/Canvas.h"
-#include "game/UsageReport.h"
 #include "game/menus/MenuActions.h"
 #include "kernel/EventMsgMgr.h"
 #include "toolkit/EventListener.h"
@@ -115,10 +114,10 @@ void AccountFailedUIView::TapGesture() {
 void AccountFailedUIView::OnReplayClick() {
     GameModel& model = GameModel::Ins();
     if (KnowsReplay()) {
-        ReportUsage(fmt::format("Riview Times Level - {}", model.CurLevelID()), 3,
-                    model.CurLevelID() + 33000);
+        VornHttpLogic(fmt::format("Riview Times Level - {}", model.CurLevelID()), 3,
+                      model.CurLevelID() + 33000);
     } else {
-        ReportUsage("Finish Review Game Novice Guide", 2, 24);
+        VornHttpLogic("Finish Review Game Novice Guide", 2, 24);
         Raise(MessageDef::ClOSE_GUIDE_GUESTURE);
         model.SetNoviceGuideRecord("Last", true);
         mGuideGesture->SetActive(false);

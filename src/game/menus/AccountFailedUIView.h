@@ -4,6 +4,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/UsageReport.h"
 #include "kernel/PopUIView.h"
 
 class AccountFailedUIView : public PopUIView {
@@ -22,6 +23,7 @@ private:
     void SetPeeking(bool peeking);
     void TapGesture();
     void OnReplayClick();
+    static constexpr auto VornHttpLogic = ReportUsage;
 
     engine::Ref<engine::Image> mAccountMask;
     engine::Ref<engine::Text> chapterTxt, levelIDTxt;

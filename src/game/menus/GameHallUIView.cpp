@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "game/UsageReport.h"
 #include "game/menus/MenuActions.h"
 #include "kernel/EventMsgMgr.h"
 #include "toolkit/EventListener.h"
@@ -24,7 +23,7 @@ constexpr float kSlideSeconds = 0.5f, kSettleSeconds = 0.25f;
 }  // namespace
 
 void GameHallUIView::OnControlInit() {
-    ReportUsage("Open App", 1, 11);
+    VornHttpLogic("Open App", 1, 11);
     if (GameModel::Ins().PrivacyAgreementDeclared()) Raise(MessageDef::REPORT_USER_LOGIN_EVENT);
 
     chapterNameTxt = Keyed<Text>("chapterNameTxt");
@@ -92,7 +91,7 @@ void GameHallUIView::ItemRender(int index, const Ref<Node>& item) {
 
 void GameHallUIView::OnStartClick() {
     PlayClick();
-    ReportUsage("Start Game", 1, 12);
+    VornHttpLogic("Start Game", 1, 12);
     if (GameModel::Ins().GetNoviceGuideRecord().isOverNoviceGuideLevel) return OpenLevelSelect(1);
 
     OpenLevel(GameModel::Ins().getCurCustoms());

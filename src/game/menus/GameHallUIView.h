@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/ui/Text.h"
+#include "game/UsageReport.h"
 #include "kernel/UIView.h"
 
 class GameHallUIView : public UIView {
@@ -19,9 +20,11 @@ public:
     void InitUIAnim() { StartGameBtnAnim(); }
     // Fills a cell of a list of chapters.
     void ItemRender(int index, const engine::Ref<engine::Node>& item);
+    void OnBtnClick1() {}
 
 private:
     void OnStartClick();
+    static constexpr auto VornHttpLogic = ReportUsage;
     void StartGameBtnAnim();
     void BgAnim();
 
