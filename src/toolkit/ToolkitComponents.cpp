@@ -7,7 +7,22 @@
 #include "toolkit/UICanvasHelper.h"
 #include "toolkit/canvas/AutoCanvas.h"
 #include "toolkit/canvas/SortingLayerAdjustBehaviour.h"
+#include "toolkit/effects/CameraAround.h"
+#include "toolkit/effects/Delay.h"
+#include "toolkit/effects/DepthScatter.h"
+#include "toolkit/effects/PointAniManager.h"
 #include "toolkit/effects/Rotate.h"
+#include "toolkit/effects/SmallEffects.h"
+#include "toolkit/text/TextExtension.h"
+#include "toolkit/text/TextGradient.h"
+#include "toolkit/text/TextNonBreakingSpace.h"
+#include "toolkit/text/TextSpacing.h"
+#include "toolkit/widgets/BtnGroupEffectBehaviour.h"
+#include "toolkit/widgets/BtnSelectedEffectBehaviour.h"
+#include "toolkit/widgets/Carousel.h"
+#include "toolkit/widgets/KeyboardBehaviour.h"
+#include "toolkit/widgets/PolygonImage.h"
+#include "toolkit/widgets/UILongPressButton.h"
 
 using engine::RegisterComponent;
 
@@ -20,6 +35,29 @@ void RegisterToolkitComponents() {
     RegisterComponent<AutoCanvasContant>("AutoCanvasContant");
     RegisterComponent<SortingLayerAdjustBehaviour>("SortingLayerAdjustBehaviour");
 
+    RegisterComponent<TextExtension>("TextExtension");
+    RegisterComponent<TextGradient>("TextGradient");
+    RegisterComponent<TextNonBreakingSpace>("TextNonBreakingSpace");
+    RegisterComponent<TextSpacing>("TextSpacing");
+
+    RegisterComponent<BtnGroupEffectBehaviour>("BtnGroupEffectBehaviour");
+    RegisterComponent<BtnGroupSelectedEffectBehaviour>("BtnGroupSelectedEffectBehaviour");
+    RegisterComponent<BtnSelectedEffectBehaviour>("BtnSelectedEffectBehaviour");
+    RegisterComponent<UILongPressButton>("UILongPressButton");
+    RegisterComponent<PolygonImage>("PolygonImage");
+    RegisterComponent<KeyboardBehaviour>("KeyboardBehaviour");
+    RegisterComponent<KeyValueBehaviour>("KeyValueBehaviour");
+    RegisterComponent<Carousel>("Carousel");
+
+    RegisterComponent<Delay>("Delay");
+    RegisterComponent<EffectLifecycleBehaviour>("EffectLifecycleBehaviour");
+    RegisterComponent<GridEffControl>("GridEffControl");
+    RegisterComponent<TitleAni>("TitleAni");
     RegisterComponent<Rotate>("Rotate");
     RegisterComponent<TurnClockwise>("TurnClockwise");
+    RegisterComponent<CameraAround>("CameraAround");
+    RegisterComponent<CreateModel>("CreateModel");
+    RegisterComponent<ModelRY>("ModelRY");
+    RegisterComponent<ModelRZ>("ModelRZ");
+    RegisterComponent<PointAniManager>("PointAniManager");
 }
