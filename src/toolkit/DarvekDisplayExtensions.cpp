@@ -1,13 +1,12 @@
 #include "toolkit/DarvekDisplayExtensions.h"
 
-#include <utf8cpp/utf8.h>
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 
 #include "config/ResTagConstants.h"
 #include "engine/Console.h"
+#include "engine/Utf8.h"
 #include "engine/ui/RawImage.h"
 #include "resources/DepthResMgr.h"
 #include "toolkit/UIButtonScale.h"
@@ -23,7 +22,6 @@ constexpr int kGoldUnit = 100;
 constexpr float kGoldPerUnit = 0.01f;
 constexpr std::string_view kBadCharacters = "@+'%^&?()<>[]{}/\\;:\". ";
 constexpr std::string_view kBadPair = "--";
-constexpr std::string_view kReplacementCharacter = "\uFFFD";
 
 template <class Control, class... Arguments>
 void Listen(const Ref<Control>& control, Event<Arguments...> Control::*event,
@@ -51,10 +49,10 @@ std::string Trimmed(const std::string& text) {
     constexpr std::u32string_view kBlanks =
         U" \t\n\v\f\r\x85\u00A0\u1680\u2000\u2001\u2002\u2003\u2004\u2005\u2006\u2007\u2008\u2009\u200A"
         U"\u2028\u2029\u202F\u205F\u3000";
-    std::u32string characters = utf8::utf8to32(text);
+    std::u32string characters = DecodeUtf8(text);
     characters.erase(characters.find_last_not_of(kBlanks) + 1);
     characters.erase(0, characters.find_first_not_of(kBlanks));
-    return utf8::utf32to8(characters);
+    return EncodeUtf8(characters);
 }
 
 template <class Number>
@@ -166,10 +164,8 @@ void DarvekDisplayExtensions::EnableButton(const Ref<Node>& object, bool bEnable
 std::string DarvekDisplayExtensions::LockInputBtyes(const Ref<InputField>& field, int lockCount) {
     std::string text = Trimmed(field->GetText());
     text.resize(std::clamp(lockCount, 0, static_cast<int>(text.size())));
-    if (const size_t cut = utf8::find_invalid(text); cut != std::string::npos) {
-        text.replace(cut, std::string::npos, kReplacementCharacter);
-    }
-    field->SetText(std::move(text));
+    // A character that was cut in two becomes the replacement character.
+    field->SetText(EncodeUtf8(DecodeUtf8(text)));
     return field->GetText();
 }
 

@@ -1,8 +1,8 @@
 #include "engine/ui/TextLayout.h"
 
-#include <utf8cpp/utf8.h>
-
 #include <algorithm>
+
+#include "engine/Utf8.h"
 
 namespace engine {
 namespace {
@@ -43,10 +43,7 @@ float TextLayout::Style::Advance(char32_t character) const {
 }
 
 TextLayout::TextLayout(std::string_view text, Style textStyle) : style(std::move(textStyle)) {
-    // The blank ends a sequence that was cut short, which the repair would otherwise refuse.
-    characters = utf8::utf8to32(utf8::replace_invalid(std::string(text) + ' '));
-    characters.pop_back();
-
+    characters = DecodeUtf8(text);
     for (size_t begin = 0; begin < characters.size(); begin = lines.back().end) {
         Line line{begin, LineEnd(characters, begin, style)};
         size_t inked = line.end;

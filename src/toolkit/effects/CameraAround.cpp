@@ -34,7 +34,8 @@ void CameraAround::Describe(Fields& fields) {
 }
 
 void CameraAround::Tick() {
-    for (mUnsteppedSeconds += Time::Delta(); mUnsteppedSeconds >= kStepSeconds; mUnsteppedSeconds -= kStepSeconds) {
+    for (mUnsteppedSeconds += Time::Delta(); mUnsteppedSeconds >= kStepSeconds;
+         mUnsteppedSeconds -= kStepSeconds) {
         cameraRotate();
     }
 }

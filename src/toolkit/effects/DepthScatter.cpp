@@ -49,7 +49,8 @@ Ref<Node> CreateModel::CreateQuad(int row, int column) const {
     const Ref<RawImage> image = tile->Get<RawImage>();
     const float share = 1.0f / static_cast<float>(Row);
     image->SetPicture(mainTexture);
-    image->SetPart({share * static_cast<float>(column), 1 - share * static_cast<float>(row + 1), share, share});
+    image->SetPart(
+        {share * static_cast<float>(column), 1 - share * static_cast<float>(row + 1), share, share});
     tile->SetPosition(Vec2i(column - Column / 2, Row / 2 - row));
     return tile;
 }
@@ -58,7 +59,8 @@ void ModelRY::Started() { Scatter(GetNode()->Children()); }
 
 void ModelRY::Boom(float k) const {
     for (const Ref<Node>& child : GetNode()->Children()) {
-        child->SetPosition(Lerp(child->Position(), child->Position() * k, kBoomSharePerSecond * Time::Delta()));
+        child->SetPosition(
+            Lerp(child->Position(), child->Position() * k, kBoomSharePerSecond * Time::Delta()));
     }
 }
 

@@ -1,7 +1,6 @@
 #include "toolkit/text/TextExtension.h"
 
-#include <utf8cpp/utf8.h>
-
+#include "engine/Utf8.h"
 #include "engine/scene/Node.h"
 
 using namespace engine;
@@ -14,13 +13,13 @@ void TextExtension::Tick() {
 
 void TextExtension::SetTextWithEllipsis() {
     if (m_strText == m_Text->GetText()) return;
-    const std::u32string characters = utf8::utf8to32(utf8::replace_invalid(m_Text->GetText()));
+    const std::u32string characters = DecodeUtf8(m_Text->GetText());
 
     // The dots follow the last character that fits, so the text itself must not cut them off.
     m_Text->SetOverflow(Text::Overflow::Cut);
     const size_t shown = m_Text->VisibleCount(m_Text->GetText());
     m_Text->SetOverflow(Text::Overflow::Show);
 
-    if (shown < characters.size()) m_Text->SetText(utf8::utf32to8(characters.substr(0, shown)) + "...");
+    if (shown < characters.size()) m_Text->SetText(EncodeUtf8(characters.substr(0, shown)) + "...");
     m_strText = m_Text->GetText();
 }

@@ -18,5 +18,6 @@ void TextGradient::ModifyMesh(Mesh& vertices) {
     const float bottom = lowest->position.y, height = highest->position.y - bottom;
     // A text of blanks has no height.
     if (height <= 0) return;
-    for (Vertex& vertex : vertices) vertex.color = Lerp(bottomColor, topColor, (vertex.position.y - bottom) / height);
+    for (Vertex& vertex : vertices)
+        vertex.color = Lerp(bottomColor, topColor, (vertex.position.y - bottom) / height);
 }

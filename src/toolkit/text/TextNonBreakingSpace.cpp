@@ -12,6 +12,7 @@ void TextNonBreakingSpace::Started() {
 
 void TextNonBreakingSpace::SetMyText() {
     std::string text = mytext->GetText();
-    for (size_t at = text.find(' '); at != text.npos; at = text.find(' ', at)) text.replace(at, 1, no_breaking_space);
+    for (size_t at = text.find(' '); at != text.npos; at = text.find(' ', at))
+        text.replace(at, 1, no_breaking_space);
     mytext->SetText(std::move(text));
 }

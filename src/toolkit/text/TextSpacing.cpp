@@ -1,10 +1,9 @@
 #include "toolkit/text/TextSpacing.h"
 
-#include <utf8cpp/utf8.h>
-
 #include <algorithm>
 
 #include "engine/Console.h"
+#include "engine/Utf8.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Text.h"
 
@@ -31,7 +30,7 @@ void TextSpacing::ModifyMesh(Mesh& vertices) {
     const Ref<Text> text = GetNode()->Get<Text>();
     if (!text) return Console::Warning("LetterSpacing: Missing Text component");
 
-    const std::u32string characters = utf8::utf8to32(utf8::replace_invalid(text->GetText()));
+    const std::u32string characters = DecodeUtf8(text->GetText());
     const size_t lastLetter = characters.find_last_not_of(U'\n');
     // A text that was cut has fewer glyphs than characters.
     if (lastLetter == characters.npos || (lastLetter + 1) * kGlyphVertices > vertices.size()) return;

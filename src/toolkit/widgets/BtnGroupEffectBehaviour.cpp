@@ -53,7 +53,8 @@ void BtnGroupSelectedEffectBehaviour::Notify(bool selected) {
     if (SelectedNotify) SelectedNotify(m_Id);
 }
 
-void BtnGroupSelectedEffectBehaviour::Show(const std::shared_ptr<Sprite>& sprite, Color outline, Color shadow) const {
+void BtnGroupSelectedEffectBehaviour::Show(const std::shared_ptr<Sprite>& sprite, Color outline,
+                                           Color shadow) const {
     GetNode()->Get<Image>()->SetSprite(sprite);
     if (mTextOutline) mTextOutline->SetColor(outline);
     if (mTextShadow) mTextShadow->SetColor(shadow);

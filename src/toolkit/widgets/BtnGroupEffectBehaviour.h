@@ -44,7 +44,8 @@ protected:
     void Created() override;
 
 private:
-    void Show(const std::shared_ptr<engine::Sprite>& sprite, engine::Color outline, engine::Color shadow) const;
+    void Show(const std::shared_ptr<engine::Sprite>& sprite, engine::Color outline,
+              engine::Color shadow) const;
 
     int m_Id = 0;
     std::shared_ptr<engine::Sprite> m_Selected, m_Unselected;

@@ -34,7 +34,8 @@ void Carousel::Created() {
 }
 
 void Carousel::StartTimer() {
-    TimerCountHelper::In(kTimerTag, _fWaitTimer, {this, [this] { MoveToIndex(_nCurrentIndex + 1, _fTimerInterval); }});
+    TimerCountHelper::In(kTimerTag, _fWaitTimer,
+                         {this, [this] { MoveToIndex(_nCurrentIndex + 1, _fTimerInterval); }});
 }
 
 void Carousel::StopTimer() const {

@@ -24,7 +24,8 @@ bool PolygonImage::Contains(std::span<const Vec2> points, Vec2 q) {
     for (size_t i = 0; i < points.size(); ++i) {
         const Vec2 from = points[i], to = points[(i + 1) % points.size()];
         const bool spansHeight = (from.y <= q.y) != (to.y <= q.y);
-        if (spansHeight && q.x < (to.x - from.x) * (q.y - from.y) / (to.y - from.y) + from.x) inside = !inside;
+        if (spansHeight && q.x < (to.x - from.x) * (q.y - from.y) / (to.y - from.y) + from.x)
+            inside = !inside;
     }
     return inside;
 }
