@@ -14,7 +14,7 @@ class StringUtils {
 public:
     static constexpr std::string_view strTable = "0123456789ABCDEF";
 
-    // The pattern is a format specification of fmt, such as "04d" or ".2f".
+    // The pattern is what fmt takes after the colon, such as "04d" or ".2f".
     static std::string formatI(int64_t number, std::string_view pattern);
     static std::string formatF(double number, std::string_view pattern);
 
