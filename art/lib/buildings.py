@@ -15,7 +15,9 @@ def _roof_shape(half, height, ridge):
 def roof(p, half, height, ridge):
     """Glazed tiles with upswept eaves, `half` to either side and narrowing to `ridge`."""
     eave, shape = _roof_shape(half, height, ridge)
-    ribs = "".join(f"M{k * ridge / 11} {-height}Q{k * half / 26} {-height * 0.3} {k * half / 11} 2" for k in range(-11, 12))
+    ribs = "".join(
+        f"M{k * ridge / 11} {-height}Q{k * half / 26} {-height * 0.3} {k * half / 11} 2" for k in range(-11, 12)
+    )
     hip = line(f"M{ridge} {-height}Q{half * 0.42} {-height * 0.16} {half} {-height * 0.3}q5 -3 4 -9", GOLD, 3)
     return group(
         at(0, 5, line(eave, DARK_LACQUER, 7), scale=0.95),
@@ -38,7 +40,8 @@ def pavilion(p):
         ellipse(0, -72, 80, 62, p.glow("#FFE2A0", 0.95)),
         mirrored(0, half),
         rect(-82, -128, 164, 17, "#B8322A"), line("M-76 -118H76", GOLD, 3, stroke_dasharray="7 6"),
-        rect(-44, -196, 88, 36, red), line("M-34 -177H36", "#FFD98A", 10, stroke_dasharray="9 6", stroke_linecap="butt"),
+        rect(-44, -196, 88, 36, red),
+        line("M-34 -177H36", "#FFD98A", 10, stroke_dasharray="9 6", stroke_linecap="butt"),
         at(0, -130, roof(p, 124, 40, 46)), at(0, -192, roof(p, 88, 64, 4)),
         circle(0, -260, 7, p.gold()), circle(0, -270, 4, p.gold()),
         rect(-100, -24, 200, 26, p.linear(STONE, STONE_SHADE)), rect(-104, -26, 208, 6, "#FFFAEA", 2),
@@ -54,9 +57,16 @@ def bridge(p):
 
     top = "L".join(f"{x} {deck(x):.1f}" for x in range(-170, 171, 5))
     body = f"M-170 0L{top}L170 0H58A58 58 0 0 0 -58 0Z"
-    courses = "".join(f"M-170 {-y}H170" + "".join(f"M{x + y % 26} {-y}v13" for x in range(-170, 170, 26)) for y in range(13, 100, 13))
-    joints = "".join("M{:.1f} {:.1f}L{:.1f} {:.1f}".format(*polar(58, turn), *polar(72, turn)) for turn in range(-75, 76, 15))
-    posts = [rect(x - 2.6, deck(x) - 27, 5.2, 27, "#C5352B") + circle(x, deck(x) - 29, 3.8, p.gold()) for x in range(-165, 166, 30)]
+    courses = "".join(
+        f"M-170 {-y}H170" + "".join(f"M{x + y % 26} {-y}v13" for x in range(-170, 170, 26)) for y in range(13, 100, 13)
+    )
+    joints = "".join(
+        "M{:.1f} {:.1f}L{:.1f} {:.1f}".format(*polar(58, turn), *polar(72, turn)) for turn in range(-75, 76, 15)
+    )
+    posts = [
+        rect(x - 2.6, deck(x) - 27, 5.2, 27, "#C5352B") + circle(x, deck(x) - 29, 3.8, p.gold())
+        for x in range(-165, 166, 30)
+    ]
     return group(
         path("M-58 0A58 58 0 0 1 58 0H44A50 54 0 0 0 -58 0Z", "#93876E"),
         path(body, p.linear(STONE, STONE_SHADE)),
@@ -71,7 +81,13 @@ def bridge(p):
 def pagoda(colour):
     """A far tower in one colour, about 110 high."""
     storeys = [
-        at(0, -18 * i, rect(-11, -16, 22, 18, colour), at(0, -12, path(_roof_shape(25, 11, 7)[1], colour)), scale=1 - 0.1 * i)
+        at(
+            0,
+            -18 * i,
+            rect(-11, -16, 22, 18, colour),
+            at(0, -12, path(_roof_shape(25, 11, 7)[1], colour)),
+            scale=1 - 0.1 * i,
+        )
         for i in range(5)
     ]
     return group(*storeys, line("M0 -80V-102", colour, 2))

@@ -51,12 +51,17 @@ def sprig(p, tones=FRESH):
 
 def _ruffled_petal(p, tones, length, width, chance):
     crest = [
-        (width * math.sin(angle), -length * (0.6 + 0.4 * math.cos(angle)) + (-1) ** i * chance.uniform(0.01, 0.04) * length)
+        (
+            width * math.sin(angle),
+            -length * (0.6 + 0.4 * math.cos(angle)) + (-1) ** i * chance.uniform(0.01, 0.04) * length,
+        )
         for i, angle in enumerate(math.radians(degrees) for degrees in range(-90, 91, 20))
     ]
     shape = curve([(0, 0), (-width * 0.7, -length * 0.28), *crest, (width * 0.7, -length * 0.28), (0, 0)]) + "Z"
     paint = p.radial((0.25, tones[0]), (0.68, tones[1]), (1, tones[2]), centre=(0.5, 1), radius=1.02)
-    veins = "".join(f"M0 0Q{k * width * 0.8:.1f} {-length * 0.45:.1f} {k * width:.1f} {-length * 0.8:.1f}" for k in (-0.4, 0, 0.4))
+    veins = "".join(
+        f"M0 0Q{k * width * 0.8:.1f} {-length * 0.45:.1f} {k * width:.1f} {-length * 0.8:.1f}" for k in (-0.4, 0, 0.4)
+    )
     return group(
         at(0, 0, path(shape, tones[0], opacity=0.3), scale=1.07),
         path(shape, paint, **outline(mix(tones[0], tones[1], 0.6), 0.6)),
@@ -84,7 +89,9 @@ def peony(p, tones=ROSE, seed=1):
 
 def bouquet(p, tones=ROSE, seed=1, greens=FRESH, turns=(-115, -50, 60, 120)):
     """A peony on a bed of leaves."""
-    return group(*(at(*polar(30, turn), sprig(p, greens), turn=turn, scale=0.92) for turn in turns), peony(p, tones, seed))
+    return group(
+        *(at(*polar(30, turn), sprig(p, greens), turn=turn, scale=0.92) for turn in turns), peony(p, tones, seed)
+    )
 
 
 def posy(p):
@@ -102,7 +109,9 @@ def lotus(p):
     paint = p.linear("#F0709A", "#FFC9D6", "#FFF8EE")
     shape = path("M0 0C-19 -12 -16 -38 0 -52C16 -38 19 -12 0 0Z", paint, **outline("#E57C9C", 0.7))
     back = [at(0, 0, shape, turn=turn, scale=0.95) for turn in (-42, 42, -15, 15)]
-    front = [at(0, 0, shape, turn=turn, scale=size) for turn, size in ((-80, 0.88), (80, 0.88), (-52, 0.84), (52, 0.84))]
+    front = [
+        at(0, 0, shape, turn=turn, scale=size) for turn, size in ((-80, 0.88), (80, 0.88), (-52, 0.84), (52, 0.84))
+    ]
     return group(*back, ellipse(0, -27, 11, 6, "#FFD95A"), *front, at(0, 1, shape, scale=0.68))
 
 
@@ -110,7 +119,13 @@ def lily_pad(p, turn=0):
     """A floating leaf of radius 50, flattened by the view."""
     rim = [polar(50 + 1.6 * math.sin(i * 1.9), 12 + i * 14) for i in range(25)]
     veins = "".join("M0 0L{:.1f} {:.1f}".format(*polar(43, 36 * i)) for i in range(1, 10))
-    pad = at(0, 0, path(curve(rim) + "L0 0Z", p.radial("#9BDB8C", "#3FA56C")), line(veins, "#2C8659", 1.2, opacity=0.5), turn=turn)
+    pad = at(
+        0,
+        0,
+        path(curve(rim) + "L0 0Z", p.radial("#9BDB8C", "#3FA56C")),
+        line(veins, "#2C8659", 1.2, opacity=0.5),
+        turn=turn,
+    )
     return ellipse(1, 5, 51, 18, "#14574A", opacity=0.3) + group(pad, transform="scale(1 0.38)")
 
 
@@ -124,9 +139,16 @@ def branch(p, spine, width, seed=1, bloom=1.0, tones=(BLUSH, BLUSH, BLUSH, ROSE)
         for i, (a, b) in enumerate(zip(points, points[1:])):
             heading = math.degrees(math.atan2(b[0] - a[0], a[1] - b[1]))
             near, far = (thickness * (1 - 0.8 * k / steps) / 2 for k in (i, i + 1))
-            sides = [(point, polar(half, heading + side)) for point, half, side in ((a, near, 90), (b, far, 90), (b, far, -90), (a, near, -90))]
-            wood.append(path(polygon([(q[0] + d[0], q[1] + d[1]) for q, d in sides]), "#5B3526") + circle(*b, far, "#5B3526"))
-            wood.append(line(f"M{a[0]:.1f} {a[1] - near * 0.45:.1f}L{b[0]:.1f} {b[1] - far * 0.45:.1f}", "#95613F", far * 0.6))
+            sides = [
+                (point, polar(half, heading + side))
+                for point, half, side in ((a, near, 90), (b, far, 90), (b, far, -90), (a, near, -90))
+            ]
+            wood.append(
+                path(polygon([(q[0] + d[0], q[1] + d[1]) for q, d in sides]), "#5B3526") + circle(*b, far, "#5B3526")
+            )
+            wood.append(
+                line(f"M{a[0]:.1f} {a[1] - near * 0.45:.1f}L{b[0]:.1f} {b[1] - far * 0.45:.1f}", "#95613F", far * 0.6)
+            )
             if depth == 0:
                 twig = [b]
                 for _ in range(3):
@@ -141,7 +163,9 @@ def branch(p, spine, width, seed=1, bloom=1.0, tones=(BLUSH, BLUSH, BLUSH, ROSE)
                     continue
                 if chance.random() < 0.4:
                     wood.append(at(x, y, leaf(p, ("#4E9C56", "#B5DE7E")), turn=turn, scale=0.5 * bloom))
-                flowers.append(at(x, y, blossom(p, chance.choice(tones)), turn=turn, scale=chance.uniform(0.6, 1.05) * bloom))
+                flowers.append(
+                    at(x, y, blossom(p, chance.choice(tones)), turn=turn, scale=chance.uniform(0.6, 1.05) * bloom)
+                )
 
     grow(spine, width, 0)
     return group(*wood, *flowers)

@@ -20,8 +20,27 @@ def flowerbed(p, foot):
         crest = 20 + 230 * (abs(x - 360) / 360) ** 2.2
         for height in range(int(crest), -50, -44):
             turn = (360 - x) / 9 + chance.uniform(-40, 40)
-            leaves.append(at(x, foot - height + 30, sprig(p, chance.choice((SHADED, SHADED, FRESH))), turn=turn, scale=chance.uniform(0.8, 1.1)))
+            leaves.append(
+                at(
+                    x,
+                    foot - height + 30,
+                    sprig(p, chance.choice((SHADED, SHADED, FRESH))),
+                    turn=turn,
+                    scale=chance.uniform(0.8, 1.1),
+                )
+            )
         if chance.random() < 0.6:
-            blossoms.append(at(x, foot - crest - chance.uniform(-8, 20), blossom(p, chance.choice((CREAM, BLUSH))), turn=x, scale=chance.uniform(0.5, 0.8)))
-    flowers = [at(x, foot - height, bouquet(p, tones, x), scale=size, turn=(360 - x) / 18, filter=p.shadow(4, 4, 0.4)) for x, height, tones, size in PEONIES]
+            blossoms.append(
+                at(
+                    x,
+                    foot - crest - chance.uniform(-8, 20),
+                    blossom(p, chance.choice((CREAM, BLUSH))),
+                    turn=x,
+                    scale=chance.uniform(0.5, 0.8),
+                )
+            )
+    flowers = [
+        at(x, foot - height, bouquet(p, tones, x), scale=size, turn=(360 - x) / 18, filter=p.shadow(4, 4, 0.4))
+        for x, height, tones, size in PEONIES
+    ]
     return group(group(*leaves, filter=p.shadow(0, 5)), *blossoms, *flowers)

@@ -26,13 +26,20 @@ def cloud(fill, ink, width=2):
 
 def lattice(p, colour, size=36):
     """A paint of interlocking coins."""
-    rings = [circle(x * size, y * size, size / 2, "none", **outline(colour, 1.2)) for x, y in ((0, 0), (1, 0), (0, 1), (1, 1), (0.5, 0.5))]
+    rings = [
+        circle(x * size, y * size, size / 2, "none", **outline(colour, 1.2))
+        for x, y in ((0, 0), (1, 0), (0, 1), (1, 1), (0.5, 0.5))
+    ]
     return p.define("pattern", *rings, width=size, height=size, patternUnits="userSpaceOnUse")
 
 
 def stud(p, radius):
-    paint = p.radial((0, "#FFF8D0"), (0.35, "#F7CB55"), (0.8, DARK_GOLD), (1, "#8F5A18"), centre=(0.4, 0.3), radius=0.72)
-    return ellipse(0, radius * 0.45, radius * 1.35, radius * 1.35, p.glow("#200400", 0.95)) + circle(0, 0, radius, paint)
+    paint = p.radial(
+        (0, "#FFF8D0"), (0.35, "#F7CB55"), (0.8, DARK_GOLD), (1, "#8F5A18"), centre=(0.4, 0.3), radius=0.72
+    )
+    return ellipse(
+        0, radius * 0.45, radius * 1.35, radius * 1.35, p.glow("#200400", 0.95)
+    ) + circle(0, 0, radius, paint)
 
 
 def tassel(p, length=44):
@@ -49,7 +56,9 @@ def tassel(p, length=44):
 
 def lantern(p, cord):
     """A lit lantern, 84 wide, on a cord that runs `cord` up from its middle."""
-    paint = p.radial((0, "#FFD27A"), (0.35, "#FF7F45"), (0.8, "#D9352B"), (1, "#A8211F"), centre=(0.46, 0.48), radius=0.58)
+    paint = p.radial(
+        (0, "#FFD27A"), (0.35, "#FF7F45"), (0.8, "#D9352B"), (1, "#A8211F"), centre=(0.46, 0.48), radius=0.58
+    )
     return group(
         circle(0, 0, 105, p.glow("#FFC46A", 0.6)),
         line(f"M0 {-cord}V-36", BRONZE, 2),

@@ -120,7 +120,9 @@ class Picture:
         return self.define("radialGradient", *_stops(stops), cx=centre[0], cy=centre[1], r=radius)
 
     def glow(self, colour, opacity=1):
-        return self.radial((0, colour, opacity), (0.35, colour, opacity * 0.55), (0.7, colour, opacity * 0.14), (1, colour, 0))
+        return self.radial(
+            (0, colour, opacity), (0.35, colour, opacity * 0.55), (0.7, colour, opacity * 0.14), (1, colour, 0)
+        )
 
     def gold(self, span=None):
         return self.linear((0, PALE_GOLD), (0.35, "#F9D36B"), (0.7, "#E9AB38"), (1, "#C98A28"), span=span)

@@ -28,7 +28,9 @@ def rimmed(p, width, height, radius, finish):
         inset(1.2, p.gold()),
         inset(5, edge),
         inset(6.2, p.linear((0, top), (0.5, middle), (1, bottom))),
-        inset(7.4, "none", **outline(p.linear((0, "#FFFFFF", 0.8), (0.4, "#FFFFFF", 0), (0.75, top, 0), (1, top, 0.7)), 2)),
+        inset(
+            7.4, "none", **outline(p.linear((0, "#FFFFFF", 0.8), (0.4, "#FFFFFF", 0), (0.75, top, 0), (1, top, 0.7)), 2)
+        ),
     )
 
 
@@ -60,4 +62,7 @@ with sprite("bubble", 48, 46, (22, 0, 22, 0)) as p:
 
 with sprite("knob", 60, 62) as p:
     p.add(circle(30, 28, 25, p.gold(), **outline(DARK_GOLD, 1.5), filter=p.shadow(3, 2, 0.4)))
-    p.add(circle(30, 28, 20, p.linear("#FFFFFF", "#F6E6BF"), **outline(DARK_GOLD, 0.8)), at(30, 28.5, blossom(p), scale=0.72))
+    p.add(
+        circle(30, 28, 20, p.linear("#FFFFFF", "#F6E6BF"), **outline(DARK_GOLD, 0.8)),
+        at(30, 28.5, blossom(p), scale=0.72),
+    )

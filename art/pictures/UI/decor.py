@@ -5,7 +5,10 @@ from ornament import sparkle
 from picture import at, circle, group, path, polar, polygon, sprite
 
 with sprite("rays", 320, 320) as p:
-    beams = "".join(polygon([(0, 0), polar(160, turn - half), polar(160, turn + half)]) for turn, half in zip(range(0, 360, 15), (5, 2.2) * 12))
+    beams = "".join(
+        polygon([(0, 0), polar(160, turn - half), polar(160, turn + half)])
+        for turn, half in zip(range(0, 360, 15), (5, 2.2) * 12)
+    )
     fade = p.radial((0, "#FFF6C8", 0.95), (0.45, "#FFDF80", 0.55), (1, "#FFD060", 0))
     p.add(at(160, 160, group(path(beams, fade), filter=p.blur(0.7)), circle(0, 0, 140, p.glow("#FFEBA0", 0.9))))
 

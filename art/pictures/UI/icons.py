@@ -23,7 +23,9 @@ def ring(x, y, radius):
 
 
 def gear():
-    teeth = [polar(radius, 45 * i + turn) for i in range(8) for radius, turn in ((17, -15), (23, -8), (23, 8), (17, 15))]
+    teeth = [
+        polar(radius, 45 * i + turn) for i in range(8) for radius, turn in ((17, -15), (23, -8), (23, 8), (17, 15))
+    ]
     return at(32, 32, solid(polygon(teeth) + ring(0, 0, 9.5), 3))
 
 
@@ -39,14 +41,24 @@ PLAIN = {
     "Plus": stroke("M32 14V50M14 32H50", 11),
     "Settings": gear(),
     "Sound": solid("M9 25H18L31 14V50L18 39H9Z") + stroke("M40 24Q46 32 40 40M47 16Q60 32 47 48", 5),
-    "Music": stroke("M25 46V17L50 12V41", 5) + solid("M25 17L50 12V20L25 25Z") + ellipse(18, 47, 9.5, 7.5, WHITE) + ellipse(43, 42, 9.5, 7.5, WHITE),
-    "Vibration": rect(22, 11, 20, 42, "none", 4, **outline(WHITE, 5)) + stroke("M13 20l-5 6l5 6l-5 6l5 6M51 20l5 6l-5 6l5 6l-5 6", 3.5),
-    "Phone": solid("M22 8H42Q46 8 46 12V52Q46 56 42 56H22Q18 56 18 52V12Q18 8 22 8ZM22 14V45H42V14Z" + ring(32, 51, 3.6), 2.5),
-    "Chat": solid("M32 11C62 11 62 47 32 47L16 55L18 44C1 35 6 11 32 11Z" + "".join(ring(x, 29, 4.4) for x in (21, 32, 43)), 2),
+    "Music": stroke("M25 46V17L50 12V41", 5) + solid(
+        "M25 17L50 12V20L25 25Z"
+    ) + ellipse(18, 47, 9.5, 7.5, WHITE) + ellipse(43, 42, 9.5, 7.5, WHITE),
+    "Vibration": rect(22, 11, 20, 42, "none", 4, **outline(WHITE, 5)) + stroke(
+        "M13 20l-5 6l5 6l-5 6l5 6M51 20l5 6l-5 6l5 6l-5 6", 3.5
+    ),
+    "Phone": solid(
+        "M22 8H42Q46 8 46 12V52Q46 56 42 56H22Q18 56 18 52V12Q18 8 22 8ZM22 14V45H42V14Z" + ring(32, 51, 3.6), 2.5
+    ),
+    "Chat": solid(
+        "M32 11C62 11 62 47 32 47L16 55L18 44C1 35 6 11 32 11Z" + "".join(ring(x, 29, 4.4) for x in (21, 32, 43)), 2
+    ),
     "Guest": circle(32, 20, 11.5, WHITE) + solid("M13 53C13 31 51 31 51 53Z"),
     "Eye": solid("M6 32C18 10 46 10 58 32C46 54 18 54 6 32Z" + ring(32, 32, 13), 3) + circle(32, 32, 7, WHITE),
     "Document": solid("M15 9H38L49 20V55H15ZM21 25V31H43V25ZM21 38V44H43V38Z", 2.5),
-    "Shield": solid("M32 8Q42 15 52 15C53 36 47 49 32 57C17 49 11 36 12 15Q22 15 32 8ZM19 32L29 43L46 25L41 20L29 33L24 27Z", 2),
+    "Shield": solid(
+        "M32 8Q42 15 52 15C53 36 47 49 32 57C17 49 11 36 12 15Q22 15 32 8ZM19 32L29 43L46 25L41 20L29 33L24 27Z", 2
+    ),
 }
 
 for name, shape in PLAIN.items():
@@ -90,7 +102,13 @@ def bomb(p):
     return group(
         line("M52 25Q56 12 66 15", "#C9A45C", 4),
         at(50, 26, rect(-9, -6, 18, 14, p.gold(), 3, **outline(BRONZE, 2)), turn=38),
-        circle(35, 47, 26, p.radial("#7C8AA0", "#333B4E", "#171B28", centre=(0.36, 0.3), radius=0.75), **outline("#10131C", 2)),
+        circle(
+            35,
+            47,
+            26,
+            p.radial("#7C8AA0", "#333B4E", "#171B28", centre=(0.36, 0.3), radius=0.75),
+            **outline("#10131C", 2),
+        ),
         line("M18 42Q21 32 31 29", WHITE, 4, opacity=0.7),
         at(67, 13, sparkle("#FF9A2E"), scale=1.2, turn=20), at(67, 13, sparkle("#FFF3B0"), scale=0.8, turn=65),
     )
@@ -98,10 +116,21 @@ def bomb(p):
 
 def skin(p):
     ribs = [polar(46, turn) for turn in range(-54, 55, 18)]
-    leaf = "M{:.1f} {:.1f}A46 46 0 0 1 {:.1f} {:.1f}L{:.1f} {:.1f}A17 17 0 0 0 {:.1f} {:.1f}Z".format(*ribs[0], *ribs[-1], *polar(17, 54), *polar(17, -54))
+    leaf = "M{:.1f} {:.1f}A46 46 0 0 1 {:.1f} {:.1f}L{:.1f} {:.1f}A17 17 0 0 0 {:.1f} {:.1f}Z".format(
+        *ribs[0], *ribs[-1], *polar(17, 54), *polar(17, -54)
+    )
     spokes = "".join(f"M{-x * 0.14:.1f} {-y * 0.14:.1f}L{x:.1f} {y:.1f}" for x, y in ribs)
-    fan = line(spokes, BRONZE, 3) + path(leaf, p.linear("#FFFDF2", "#FFD9C8"), **outline(BRONZE, 2.4)) + line(spokes, DARK_GOLD, 1, opacity=0.5)
-    return at(40, 62, fan, at(-7, -31, blossom(p, ("#C22E5C", "#F2779B", "#FFB3C6")), scale=0.56), at(15, -27, blossom(p), scale=0.4), circle(0, 0, 3.5, p.gold(), **outline(BRONZE, 1.4)))
+    fan = line(spokes, BRONZE, 3) + path(
+        leaf, p.linear("#FFFDF2", "#FFD9C8"), **outline(BRONZE, 2.4)
+    ) + line(spokes, DARK_GOLD, 1, opacity=0.5)
+    return at(
+        40,
+        62,
+        fan,
+        at(-7, -31, blossom(p, ("#C22E5C", "#F2779B", "#FFB3C6")), scale=0.56),
+        at(15, -27, blossom(p), scale=0.4),
+        circle(0, 0, 3.5, p.gold(), **outline(BRONZE, 1.4)),
+    )
 
 
 def shop(p):
@@ -110,7 +139,8 @@ def shop(p):
         path("M31 25L23 9Q32 13 40 7Q48 13 57 9L49 25Z", red, **outline(DARK_LACQUER, 2.4)),
         path("M31 25C4 42 6 72 40 72C74 72 76 42 49 25Z", red, **outline(DARK_LACQUER, 2.4)),
         rect(27, 22, 26, 7, p.gold(), 3.5, **outline(BRONZE, 1.6)),
-        circle(40, 51, 13.5, p.gold(), **outline(BRONZE, 1.8)), rect(35.5, 46.5, 9, 9, "#A82622", 1, **outline(BRONZE, 1.4)),
+        circle(40, 51, 13.5, p.gold(), **outline(BRONZE, 1.8)),
+        rect(35.5, 46.5, 9, 9, "#A82622", 1, **outline(BRONZE, 1.4)),
         line("M19 51Q20 42 27 36", WHITE, 3, opacity=0.55),
     )
 
@@ -130,12 +160,16 @@ def lock(p):
     return group(
         line(shackle, BRONZE, 11), line(shackle, IVORY, 6.5),
         rect(14, 34, 52, 38, p.gold(), 10, **outline(BRONZE, 2.4)),
-        circle(40, 49, 5.5, BRONZE), line("M40 50V61", BRONZE, 5), line("M21 42Q22 39.5 27 39.5", WHITE, 2.6, opacity=0.8),
+        circle(40, 49, 5.5, BRONZE),
+        line("M40 50V61", BRONZE, 5),
+        line("M21 42Q22 39.5 27 39.5", WHITE, 2.6, opacity=0.8),
     )
 
 
 def error(p):
-    return circle(40, 39, 33, p.linear("#F76A52", "#C22B26"), **outline(IVORY, 5)) + stroke("M28 27L52 51M52 27L28 51", 9)
+    return circle(
+        40, 39, 33, p.linear("#F76A52", "#C22B26"), **outline(IVORY, 5)
+    ) + stroke("M28 27L52 51M52 27L28 51", 9)
 
 
 for paint in (hint, undo, shuffle, bomb, skin, shop, clock, lock, error):

@@ -68,7 +68,10 @@ def flag(name, chinese, english, cloth, edge):
         )
         p.add(group(scroll, filter=p.shadow(5, 4, 0.45)))
         p.add(mirrored(290, at(98, 146, cloud(cloth[0], GOLD, 2.8), scale=0.5)))
-        for words, y, size, fill, font in ((chinese, 114, 72, p.linear("#FFFFFF", PALE_GOLD, GOLD), {}), (english, 159, 36, IVORY, dict(font=DISPLAY_FONT))):
+        for words, y, size, fill, font in (
+            (chinese, 114, 72, p.linear("#FFFFFF", PALE_GOLD, GOLD), {}),
+            (english, 159, 36, IVORY, dict(font=DISPLAY_FONT)),
+        ):
             style = dict(letter_spacing=size / 18, **font)
             p.add(text(words, 290, y + 2, size, edge, **style, **outline(edge, size / 7)))
             p.add(text(words, 290, y, size, fill, **style, **outline(fill, size / 50)))

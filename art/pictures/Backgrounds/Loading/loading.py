@@ -27,7 +27,10 @@ def coping(p):
 
 def gate(p):
     radius = GATE_RADIUS
-    joints = "".join("M{:.1f} {:.1f}L{:.1f} {:.1f}".format(*polar(radius, turn), *polar(radius + 30, turn)) for turn in range(6, 360, 12))
+    joints = "".join(
+        "M{:.1f} {:.1f}L{:.1f} {:.1f}".format(*polar(radius, turn), *polar(radius + 30, turn))
+        for turn in range(6, 360, 12)
+    )
     view = at(-330, -612, garden(p), scale=0.86)
     return at(
         GATE_X, GATE_Y,
@@ -54,7 +57,12 @@ with sprite("picture", WIDTH, HEIGHT) as p:
     p.add(rect(0, 0, WIDTH, FLOOR, lattice(p, "#D9B566", 60), opacity=0.2))
     p.add(gate(p), paving(p), coping(p))
     p.add(mirrored(360, at(50, 178, lantern(p, 130), scale=0.64)))
-    p.add(group(branch(p, [(-20, 600), (22, 566), (46, 520), (92, 496), (128, 462), (178, 452)], 18, seed=3), filter=p.shadow(8, 4, 0.2)))
+    p.add(
+        group(
+            branch(p, [(-20, 600), (22, 566), (46, 520), (92, 496), (128, 462), (178, 452)], 18, seed=3),
+            filter=p.shadow(8, 4, 0.2),
+        )
+    )
     p.add(mirrored(360, foliage(16, 930, 70, 56, CHERRY, 6, 7), foliage(46, 996, 108, 52, EVERGREEN, 5, 7)))
     p.add(flowerbed(p, HEIGHT + 40))
     p.add(drifting_petals(p, 18, 9))
