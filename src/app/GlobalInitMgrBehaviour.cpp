@@ -5,6 +5,7 @@
 #include "kernel/DarvekFacade.h"
 #include "kernel/LocalMsgMgrBehaviour.h"
 #include "kernel/SceneMgrBehaviour.h"
+#include "net/tcp/GameNetMgr.h"
 #include "toolkit/AudioSourceMgrBehaviour.h"
 #include "toolkit/MusicMgr.h"
 #include "util/SimpleRoutineMgr.h"
@@ -15,6 +16,7 @@ void GlobalInitMgrBehaviour::OnInit() {
     InitLocalMsgMgr();
     InitAudioMgr();
     InitSceneMgr();
+    InitNetMgr();
     InitFacade();
     InitUIMgr();
 }
@@ -36,6 +38,8 @@ void GlobalInitMgrBehaviour::InitSceneMgr() {
     const auto scenes = GetNode()->GetOrAdd<SceneMgrBehaviour>();
     scenes->onChangeScene.Add([] { MusicMgr::Ins().StopAllEffect(); });
 }
+
+void GlobalInitMgrBehaviour::InitNetMgr() { GetNode()->GetOrAdd<Qv::Kernal::GameNetMgr>(); }
 
 void GlobalInitMgrBehaviour::InitFacade() { DarvekFacade::Ins(); }
 

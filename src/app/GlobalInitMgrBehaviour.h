@@ -13,6 +13,7 @@ private:
     void InitLocalMsgMgr();
     void InitAudioMgr();
     void InitSceneMgr();
+    void InitNetMgr();
     static void InitFacade();
     void InitUIMgr();
 };

@@ -7,6 +7,7 @@
 #include "engine/Time.h"
 #include "game/GameModel.h"
 #include "kernel/DarvekFacade.h"
+#include "net/tcp/NetConnectProxy.h"
 #include "toolkit/ChrysanthemumMediator.h"
 #include "toolkit/MaskMediator.h"
 #include "toolkit/MusicMgr.h"
@@ -17,6 +18,8 @@ using Ids = UIViewIDConstants;
 void GlobalUIMgrBehaviour::OnHideGame(bool isGameShown) { engine::Time::SetScale(isGameShown ? 1 : 0); }
 
 void GlobalUIMgrBehaviour::OnInit() { AppBaseDataVO::Ins().CurrentEnvContext = EnvContext::SPLASH; }
+
+void GlobalUIMgrBehaviour::RegProxys() { RegProxy<NetConnectProxy>(); }
 
 void GlobalUIMgrBehaviour::InitUIViews() {
     RegUIView<MaskUIView>(Ids::MASK_VIEW, UIViewResConstants::MASK_VIEW_TEMPLATE_PATH, Canvas3());

@@ -10,6 +10,7 @@ public:
 
 protected:
     void OnInit() override;
+    void RegProxys() override;
     void InitUIViews() override;
     void RegMediators() override;
     void InitFinish() override;

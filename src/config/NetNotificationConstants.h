@@ -15,3 +15,8 @@ struct ConnectionNotificationConstants {
     static constexpr auto LOGIN_CONNECTED_TIMEOUT = "LOGIN_CONNECTED_TIMEOUT";
     static constexpr auto LOGIN_CONNECTED_FAILED = "LOGIN_CONNECTED_FAILED";
 };
+
+// The TCP client announces one more than the screens listen for.
+struct NetNotificationConstants : ConnectionNotificationConstants {
+    static constexpr auto LOGIN_DISCONNECTED = "LOGIN_DISCONNECTED";
+};

@@ -13,4 +13,10 @@ public:
     TipsMediator(const engine::Ref<UIView>& view, const engine::Ref<UIMgr>& uiMgr);
 
     static void Show(const std::string& msg);
+
+protected:
+    void OnLocalRegister() override;
+
+private:
+    void ShowNotice(const Body* body);
 };

@@ -82,6 +82,12 @@ size_t Socket::Read(std::span<char> buffer, Timeout timeout) {
     }
 }
 
+void Socket::SetBufferSizes(int bytes) {
+    for (const int option : {SO_RCVBUF, SO_SNDBUF}) {
+        if (setsockopt(mDescriptor, SOL_SOCKET, option, &bytes, sizeof bytes) != 0) Fail(errno);
+    }
+}
+
 void Socket::Close() {
     const std::lock_guard guard(mOpeningLock);
     if (mClosed.exchange(true)) return;

@@ -42,6 +42,9 @@ public:
     // Waits for at least one byte and answers how many came; 0 when the peer has finished.
     size_t Read(std::span<char> buffer, Timeout timeout = {});
 
+    // Asks the system for that many bytes in each direction. For a connected socket.
+    void SetBufferSizes(int bytes);
+
     // Safe from any thread at any time: hangs up, and fails every running and later operation.
     void Close();
     // Connected, and not closed from this side.
