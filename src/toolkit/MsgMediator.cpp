@@ -22,6 +22,8 @@ void MsgMediator::OnRemove0() {
     }
 }
 
-void MsgMediator::ShowLine(int, const Boxed& line) { SendNotification(ShowValue(), Body::ValueFactory(line.Text())); }
+void MsgMediator::ShowLine(int, const Boxed& line) {
+    SendNotification(ShowValue(), Body::ValueFactory(line.Text()));
+}
 
 void MsgMediator::HideLines() { SendNotification(HideValue()); }

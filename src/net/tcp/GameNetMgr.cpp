@@ -76,7 +76,8 @@ void GameNetMgr::OnCleanup() { mHeartbeatMgr->StopHeartbeat(); }
 void GameNetMgr::OnConnectedSuccess() {
     mHeartbeatMgr->StartHearbeat();
     ForgetFailures();
-    DarvekFacade::Ins().SendNotification(LocalNotificationConstants::CHRYSANHIDEMSG, Body::ValueFactory(sKeyShow));
+    DarvekFacade::Ins().SendNotification(LocalNotificationConstants::CHRYSANHIDEMSG,
+                                         Body::ValueFactory(sKeyShow));
     Announce(Notes::LOGIN_CONNECTED_SUCCESS);
     LogMgr::Ins().LogInfo("连接服务器成功!");
 }
@@ -112,7 +113,7 @@ void GameNetMgr::SetIporPort() {
 }
 
 void GameNetMgr::FetchPublicAddress() {
-    //FETCH
+    // FETCH
 }
 
 void GameNetMgr::OnLost(const char* notification, std::string_view logLine) {

@@ -34,7 +34,9 @@ public:
 
     static int64_t GetTimeStamp() { return EpochClock::GetTimeStamp(); }
     static int64_t GetTimeStamp(DateTime date) { return EpochClock::GetTimeStamp(date); }
-    static DateTime UnixTimeToTime(std::string_view timeStamp) { return EpochClock::UnixTimeToTime(timeStamp); }
+    static DateTime UnixTimeToTime(std::string_view timeStamp) {
+        return EpochClock::UnixTimeToTime(timeStamp);
+    }
     static double Timer(DateTime t1, DateTime t2) { return EpochClock::Timer(t1, t2); }
 
 private:

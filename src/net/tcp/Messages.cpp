@@ -84,7 +84,8 @@ std::string Serialize(const Message& message) {
 
 void Deserialize(std::string_view body, Message& message) {
     // The strict parse would write its own complaint past the console.
-    if (!message.ParsePartialFromArray(body.data(), static_cast<int>(body.size())) || !message.IsInitialized()) {
+    if (!message.ParsePartialFromArray(body.data(), static_cast<int>(body.size())) ||
+        !message.IsInitialized()) {
         throw std::runtime_error("not a " + message.GetTypeName());
     }
 }

@@ -8,7 +8,8 @@ namespace Qv::Kernal {
 
 void NetMsgMgr::RegNetMsgHandler(int nCmdMain, int nCmdSub, NetMsgHandler handler) {
     const int key = PacketParseHandler::GetMainSub(nCmdMain, nCmdSub);
-    if (handler && key > 0) mNetMsgHandlers[key].push_back(std::make_shared<NetMsgHandler>(std::move(handler)));
+    if (handler && key > 0)
+        mNetMsgHandlers[key].push_back(std::make_shared<NetMsgHandler>(std::move(handler)));
 }
 
 void NetMsgMgr::UnregNetMsgHandler(int nCmdMain, int nCmdSub) {

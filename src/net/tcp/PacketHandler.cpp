@@ -66,7 +66,8 @@ std::optional<Packet> PacketHandler::HandlerRecv(std::string_view data) const {
 std::optional<Packet> PacketHandler::DecodePlain(std::string_view plain) const {
     BufferHelp reader(plain);
     reader.ReadInt();
-    Packet packet{.nCmdMain = reader.ReadShort(), .nCmdSub = reader.ReadShort(), .Now = TimeUtility::LocalNow()};
+    Packet packet{
+        .nCmdMain = reader.ReadShort(), .nCmdSub = reader.ReadShort(), .Now = TimeUtility::LocalNow()};
 
     try {
         if (packet.IsHeartbeat()) {

@@ -19,8 +19,8 @@ MessagePtr PacketParseHandler::Parse(int nCmdMain, int nCmdSub, std::string_view
     std::unique_lock lock(mLock);
     const auto entry = mParseTypeDict.find(key);
     if (entry == mParseTypeDict.end()) {
-        LogMgr::Ins().LogWarn(
-            fmt::format("没有为[nCmdMain={}][nCmdSub={}]注册对应的消息处理Handler   !!!!", nCmdMain, nCmdSub));
+        LogMgr::Ins().LogWarn(fmt::format("没有为[nCmdMain={}][nCmdSub={}]注册对应的消息处理Handler   !!!!",
+                                          nCmdMain, nCmdSub));
         return nullptr;
     }
     const MessageType type = entry->second;
