@@ -3,6 +3,8 @@ find_package(CLI11 REQUIRED)
 find_package(CURL REQUIRED)
 find_package(Freetype REQUIRED)
 find_package(OpenSSL REQUIRED)
+# Loading the shared library would slow every start, for a client that seldom connects.
+set(Protobuf_USE_STATIC_LIBS ON)
 find_package(Protobuf REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(Threads REQUIRED)

@@ -36,6 +36,7 @@ public:
     // Secrets: never stored and never logged.
     std::string SKey;
     std::string SecretKey;
+    // The TCP workers read this one, so it must not change while they run.
     std::string SSvrKey;
     std::string SPublicKey;
     std::string SPassWords;

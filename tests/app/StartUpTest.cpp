@@ -10,6 +10,7 @@
 #include "game/GameModel.h"
 #include "kernel/DarvekFacade.h"
 #include "kernel/SceneMgrBehaviour.h"
+#include "net/tcp/GameNetMgr.h"
 #include "support/EngineTest.h"
 #include "util/SimpleRoutineMgr.h"
 
@@ -37,6 +38,8 @@ TEST_F(StartUpTest, ReachesLoginWithTheSharedPartsAndNothingOfLoading) {
     EXPECT_FALSE(Find("Main/Canvas3/Loading"));
     EXPECT_FALSE(DarvekFacade::Ins().HasMediator("LoadingMediator"));
     EXPECT_TRUE(DarvekFacade::Ins().HasMediator("ChrysanthemumMediator"));
+    EXPECT_TRUE(DarvekFacade::Ins().HasProxy("NetConnectProxy"));
+    EXPECT_TRUE(Find("Main/GlobalMgr")->Get<Qv::Kernal::GameNetMgr>());
     EXPECT_EQ(Find("Main")->GetAllBelow<GlobalUIMgrBehaviour>().size(), 1u);
 
     EXPECT_THAT(mSounds, ElementsAre("Bgm"));

@@ -66,7 +66,6 @@ void GameNetMgr::OnInit() {
     sInstance = this;
     mHeartbeatMgr.emplace();
     TimerCountHelper::AddNotRemoveActive(_sModelName);
-    FetchPublicAddress();
 }
 
 void GameNetMgr::OnUpdate() { mHeartbeatMgr->OnUpdate(Time::Delta()); }
@@ -110,10 +109,6 @@ void GameNetMgr::SetIporPort() {
     if (TakeUnusedGateway()) return;
     MarkGatewaysUnused();
     TakeUnusedGateway();
-}
-
-void GameNetMgr::FetchPublicAddress() {
-    // FETCH
 }
 
 void GameNetMgr::OnLost(const char* notification, std::string_view logLine) {

@@ -41,7 +41,6 @@ private:
     static constexpr float _fMaxWaitingTimer = 2.0f;
 
     static void SetIporPort();
-    void FetchPublicAddress();
     void OnLost(const char* notification, std::string_view logLine);
     void OnReconnect();
     void OnSpinnerTimeout();
