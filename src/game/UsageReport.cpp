@@ -1,7 +1,9 @@
 #include "game/UsageReport.h"
 
+#include "game/HttpLogicEx.h"
 #include "util/LogMgr.h"
 
-void ReportUsage(std::string_view content, [[maybe_unused]] int logType, [[maybe_unused]] int state) {
+void ReportUsage(std::string_view content, int logType, int state) {
+    HttpLogicEx::RecordUserLogMsg(Vorn::NetWork::HttpLogic::instance(), logType, state);
     LogMgr::Ins().LogGreen(fmt::format("打点信息-------{}", content));
 }
