@@ -10,6 +10,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/io/Assets.h"
+#include "engine/io/Host.h"
 #include "engine/io/Preferences.h"
 #include "engine/render/GlyphCache.h"
 #include "engine/render/Screen.h"
@@ -71,7 +72,10 @@ struct Engine::Parts {
 };
 
 Engine::Engine(EngineOptions options)
-    : mFolders(options.folders), mVersion(options.version), mParts(std::make_unique<Parts>(options)) {
+    : mFolders(options.folders),
+      mVersion(options.version),
+      mHost(options.host ? options.host : std::make_shared<Host>()),
+      mParts(std::make_unique<Parts>(options)) {
     Time::Restart(options.calendarStart);
     Random::Shared() = Random(options.seed);
     RegisterUiComponents();

@@ -15,6 +15,8 @@
 
 namespace engine {
 
+class Host;
+
 struct EngineOptions {
     Folders folders;
     // The application's version text.
@@ -26,6 +28,8 @@ struct EngineOptions {
     // Without a display nothing is drawn; without a sink nothing is heard.
     std::unique_ptr<Display> display;
     std::unique_ptr<AudioSink> audio;
+    // Without a host, calls to it do nothing.
+    std::shared_ptr<Host> host;
 };
 
 struct FramePolicy {
@@ -57,6 +61,7 @@ public:
 
     const Folders& GetFolders() const { return mFolders; }
     const std::string& Version() const { return mVersion; }
+    Host& GetHost() const { return *mHost; }
 
     FramePolicy framePolicy;
 
@@ -65,6 +70,7 @@ private:
 
     Folders mFolders;
     std::string mVersion;
+    std::shared_ptr<Host> mHost;
     bool mQuitRequested = false;
     std::unique_ptr<Parts> mParts;
 };
