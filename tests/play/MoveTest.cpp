@@ -43,6 +43,7 @@ TEST(MoveTest, OnlyAMoveThatMakesAPairStands) {
         {"AB../...B/..../.A..", {{0, 0}, Right, 3}, "..A./..../..../.A.."},  // the pushed tile pairs
         {"Ao../..A./B.../.B..", {{0, 0}, Right, 2}, "...o/..../B.../.B.."},  // a blank is pushed
         {"oA../..A./B.../.B..", {{0, 0}, Right, 1}, "oA../..A./B.../.B.."},  // but not dragged
+        {"A.../.A../B.../.BCC", {{0, 0}, Right, 1}, "..../..../B.../.B.."},  // a facing pair goes along
         {"A#../..A./B.../.B..", {{0, 0}, Right, 2}, "A#../..A./B.../.B.."},
     };
     Player player;
@@ -109,6 +110,24 @@ TEST(MoveTest, PairsMadeAtOnceEarnCoolOrPerfect) {
     player.WaitForRest();
     player.Make({{0, 2}, Right, 1});
     EXPECT_TRUE(player.WaitFor("Perfect", 1));
+}
+
+TEST(MoveTest, ABadgeFromTheTopRowStaysInSight) {
+    Player player;
+    player.OpenLevel({"##BAB/##.../##..A/#####/#####/#####/C..##/.C.##"});
+    player.Make({{4, 2}, Left, 1});
+    ASSERT_TRUE(player.WaitFor("Combo"));
+    player.Wait(1.2);
+    EXPECT_LE(player.Find("Combo")->WorldRect().Max().y, player.Find("topBg")->WorldRect().y + 0.1f);
+}
+
+TEST(MoveTest, ATileInTwoPairsIsEliminatedOnce) {
+    Player player;
+    player.OpenLevel({.board = "A.../.A../BBBB", .hintProps = 6});
+    player.Play(kPairA);
+    EXPECT_EQ(player.TextOf("hintNumTxt"), "36");
+    EXPECT_TRUE(player.WaitFor("nextGameBtn"));
+    EXPECT_EQ(player.log.Take("Fnish Level - 1"), 1);
 }
 
 TEST(MoveTest, NothingGetsBetweenAReleaseAndItsLanding) {

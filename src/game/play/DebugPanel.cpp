@@ -29,6 +29,7 @@ constexpr EliminationStyle kEliminationStyles[] = {EliminationStyle::MeetAtCentr
                                                    EliminationStyle::Collide, EliminationStyle::Flash,
                                                    EliminationStyle::Beam};
 constexpr DealStyle kDealStyles[] = {DealStyle::FromLeft, DealStyle::FromBothSides, DealStyle::FromCorner};
+constexpr const char* kSkins[] = {"Atlas/mahjong", "Atlas/prop"};
 
 // As in "3-7".
 std::optional<LevelPlace> ParseLevel(std::string_view text) {
@@ -61,6 +62,11 @@ DebugPanel::DebugPanel(const Ref<Node>& root, Puzzle& puzzle, LevelBuilder& buil
 
 void DebugPanel::ShowLevel(const std::string& label) const {
     mDebugGr->Find("chapter")->Get<InputField>()->SetText(label);
+}
+
+void DebugPanel::SwitchSkin() {
+    mCurUseSkinIndex = (mCurUseSkinIndex + 1) % std::size(kSkins);
+    onLevelWanted.Raise();
 }
 
 void DebugPanel::BindButtons() {

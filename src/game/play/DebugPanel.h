@@ -15,6 +15,8 @@ public:
 
     // Fills the level input, so that an edit starts from the level in play.
     void ShowLevel(const std::string& label) const;
+    // Not in use: counts on to the next skin and builds the level again.
+    void SwitchSkin();
 
 private:
     void BindButtons();
@@ -32,4 +34,5 @@ private:
     Puzzle& mPuzzle;
     LevelBuilder& mBuilder;
     NoviceGuide& mGuide;
+    size_t mCurUseSkinIndex = 0;
 };

@@ -1,5 +1,6 @@
 #include "game/play/GuideGesture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -37,6 +38,10 @@ void GuideGesture::NoviceGestureDrag(const GuideCardDt& step) {
     GuideCardsShadowMoving(step);
     SetArrowImgPos(step);
     PlaceHand(origin);
+    // The hand hangs to the right of its finger. It is turned over where it would hide the pair there.
+    if (std::max(step.allayCard1.x, step.allayCard2.x) > step.movePos.x && IsVertical(step.dragDir)) {
+        mGuidingGesture->SetAngles({0, 180, 0});
+    }
     GestureDragAnim(mBoard.Centres()[step.movePos], origin);
 }
 
@@ -67,6 +72,7 @@ void GuideGesture::PlaceHand(Vec2 position) const {
     Tween::KillAll(mGuidingGesture);
     mGuidingGesture->SetPosition(position);
     mGuidingGesture->SetScale(1);
+    mGuidingGesture->SetRotation(0);
     mGuidingGesture->MoveToFront();
     ShowHand(true);
 }

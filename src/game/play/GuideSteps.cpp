@@ -39,7 +39,7 @@ std::span<const GuideCardDt> GuideLevelCards() {
 }
 
 GuideCardDt GetGuideCardDtByTwoCards(const CardItemStructure& g1, const CardItemStructure& g2) {
-    GuideCardDt step{g2.SimulateDirection, g1.Cell(), g1.value};
+    GuideCardDt step{g2.SimulateDirection, g1.Cell(), g1.value, {0, 0}, g2.Cell(), g1.Cell()};
     if (g1.MatrixX == g2.MatrixX || g1.MatrixY == g2.MatrixY) {
         if (g1.MatrixX == g2.MatrixX) {
             step.dragDir = g1.MatrixY <= g2.MatrixY ? Down : Up;

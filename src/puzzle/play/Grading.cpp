@@ -32,17 +32,26 @@ const Badge& BadgeOf(EffectType grade) {
     return kBadges[static_cast<int>(grade)];
 }
 
-void PlaySpecialEliminateEffectAnim(const Ref<Node>& badge, float enlargeScale) {
+// The nearest place to `wanted` at which the badge, at that scale, is wholly within `room`.
+Vec2 KeptWithin(const Rect& room, const Node& badge, Vec2 scale, Vec2 wanted) {
+    const Rect word = badge.LocalRect();
+    const Ref<Node> multiple = badge.Find("multiple");
+    const float right =
+        multiple->IsActive() ? multiple->Position().x + multiple->LocalRect().Max().x : word.Max().x;
+    const Vec2 most = room.Max() - Vec2(right, word.Max().y) * scale;
+    return {std::max(std::min(wanted.x, most.x), room.x - word.x * scale.x), std::min(wanted.y, most.y)};
+}
+
+void PlaySpecialEliminateEffectAnim(const Ref<Node>& badge, float enlargeScale, const Rect& room) {
     const Vec2 fullScale = badge->Scale() * enlargeScale;
+    const Vec2 top = KeptWithin(room, *badge, fullScale, badge->Position() + kRise);
     badge->SetActive(true);
     badge->SetScale(0.7f);
     Tween::Scale(badge, fullScale, 0.9f).OnComplete([badge] {
         Tween::Fade(badge, 0.0f, 0.4f);
         Tween::Fade(badge->Find("multiple"), 0.0f, 0.4f);
     });
-    Tween::Move(badge, badge->Position() + kRise, 1.3f).With(Ease::QuartOut).OnComplete([badge] {
-        badge->Destroy();
-    });
+    Tween::Move(badge, top, 1.3f).With(Ease::QuartOut).OnComplete([badge] { badge->Destroy(); });
 }
 
 }  // namespace
@@ -51,6 +60,8 @@ int EliminateTypeCount::Of(EffectType grade) const {
     if (grade == EffectType::Cool) return coolNum;
     return grade == EffectType::Perfect ? perfectNum : comboNum;
 }
+
+Grading::Grading(const Ref<Node>& root, PlayBoard& board) : mBoard(board), mTopBar(root->Keyed("topBg")) {}
 
 void Grading::PlaySpecialAllayEffectByAllayCards(const CardList& allayCards) {
     const size_t pairs = allayCards.size() / 2;
@@ -66,8 +77,8 @@ void Grading::PlaySpecialAllayEffectByAllayCards(const CardList& allayCards) {
 
 Vec2 Grading::GetSpecialAllayEffectPos(const CardList& allayCards, EffectType grade) const {
     Vec2 middle{0, 0};
-    for (const CardPtr& card : allayCards)
-        middle += card->originalPosition / static_cast<float>(allayCards.size());
+    for (const CardPtr& card : allayCards) middle += card->originalPosition;
+    middle /= static_cast<float>(allayCards.size());
     if (mEliminateType.Of(grade) == 1) middle.x += kFirstBadgeShift;
     return {std::clamp(middle.x, BadgeOf(grade).leftmost, BadgeOf(grade).rightmost), middle.y};
 }
@@ -84,7 +95,11 @@ void Grading::AllaySpecialEffectAnim(Vec2 pos, EffectType grade) {
     badge->SetActive(false);
 
     const auto scale = static_cast<float>(std::pow(kGrowthPerRepeat, count - 1));
-    TimerCountHelper::In(kBadgeDelay, {badge.Get(), [=] { PlaySpecialEliminateEffectAnim(badge, scale); }});
+    // The screen below the top bar, which would cover it.
+    const Rect bar = mTopBar->WorldRect();
+    const Rect room = badge->Parent()->WorldTransform().Inverse().Apply(Rect{bar.x, 0, bar.width, bar.y});
+    TimerCountHelper::In(kBadgeDelay,
+                         {badge.Get(), [=] { PlaySpecialEliminateEffectAnim(badge, scale, room); }});
 }
 
 std::string Grading::GetSpecialEffectSpriteNameByType(EffectType grade) const {

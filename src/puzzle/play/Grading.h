@@ -26,7 +26,7 @@ private:
 
 class Grading {
 public:
-    explicit Grading(PlayBoard& board) : mBoard(board) {}
+    Grading(const engine::Ref<engine::Node>& root, PlayBoard& board);
 
     void PlaySpecialAllayEffectByAllayCards(const CardList& allayCards);
 
@@ -38,4 +38,5 @@ private:
     std::string GetSpecialEffectSpriteNameByType(EffectType grade) const;
 
     PlayBoard& mBoard;
+    engine::Ref<engine::Node> mTopBar;
 };

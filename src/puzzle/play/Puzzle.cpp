@@ -4,7 +4,7 @@ Puzzle::Puzzle(const engine::Ref<engine::Node>& root, PlayHost& host)
     : board(root),
       propBar(root, host, board, history),
       elimination(root, host, board, propBar),
-      grading(board),
+      grading(root, board),
       commit(board, history, elimination, grading),
       input(host, board, history, elimination, grading, commit),
       props(host, board, history, propBar, elimination, input),
