@@ -26,6 +26,12 @@ bool ShowsFaces(const Board& board, const ReviewCards& records) {
         [](const CardPtr& card, const ReviewCardDt& record) { return card->value == record.cardValue; });
 }
 
+bool ShowsFaces(const Board& board, const ReviewLayoutDt& record) {
+    const auto shown = [&](const ReviewCards& records) { return ShowsFaces(board, records); };
+    return shown({record.moveCardList.front()}) && shown(record.allayCardList) &&
+           std::all_of(record.autoAllayCardList.begin(), record.autoAllayCardList.end(), shown);
+}
+
 }  // namespace
 
 ReplayPlayer::ReplayPlayer(const Ref<Node>& root, Puzzle& puzzle, LevelEnd& levelEnd)
@@ -115,7 +121,7 @@ void ReplayPlayer::ReviewDragCard(const MoveHistory::Step& step) {
     const ReviewLayoutDt& record = *step.record;
     // A bomb or a reset leaves no record. Where that makes the next move impossible, the replay jumps to
     // the board on which it was made.
-    if (!ShowsFaces(mPuzzle.board.Cards(), record.allayCardList) || !SlideLine(record.moveCardList)) {
+    if (!ShowsFaces(mPuzzle.board.Cards(), record) || !SlideLine(record.moveCardList)) {
         mPuzzle.board.ReturnToLayoutByCards(step.before);
         SlideLine(record.moveCardList);
     }
@@ -128,7 +134,6 @@ void ReplayPlayer::ReviewDragCard(const MoveHistory::Step& step) {
 
 bool ReplayPlayer::SlideLine(const ReviewCards& moved) {
     PlayBoard& board = mPuzzle.board;
-    if (!ShowsFaces(board.Cards(), {moved.front()})) return false;
     const CardPtr dragged = GetCardsByReviewLayoutDt(board.Cards(), {moved.front()}).front();
     const Vec2i shift = board.GetMatrixPosByLocalPos(moved.front().localPos) - dragged->Cell();
     if (shift == Vec2i(0, 0)) return true;
