@@ -1,55 +1,120 @@
-// Building the level with the most tiles on the open play screen. It should take under 4 ms.
+// The play screen on the largest board, worked through the pointer.
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <utility>
+#include <chrono>
 
-#include "app/Launch.h"
 #include "config/MessageDef.h"
-#include "config/UIViewDisplayNotificationConstants.h"
-#include "engine/Console.h"
+#include "engine/render/Screen.h"
 #include "game/GameModel.h"
-#include "kernel/Body.h"
-#include "kernel/DarvekFacade.h"
 #include "kernel/EventMsgMgr.h"
-#include "puzzle/rules/CommonConfig.h"
+#include "play/Player.h"
+#include "puzzle/rules/CardHelp.h"
+
+using namespace engine;
 
 namespace {
 
-LevelPlace FullestLevel() {
-    LevelPlace fullest;
-    size_t most = 0;
+using Clock = std::chrono::steady_clock;
+
+constexpr float kPixelScale = 0.75f;
+
+// Of the levels with the most tiles, the one with the most chain waves.
+LevelPlace LargestLevel() {
+    std::pair<size_t, size_t> most;
+    LevelPlace largest;
     for (const auto& [chapter, rows] : GameModel::Ins().mChapterData) {
         for (const auto& row : rows) {
-            const size_t tiles =
-                row.matrixLayerParam.size() *
-                std::ranges::count_if(row.matrixFixedCardLayout, [](int key) { return key != kEmptyKey; });
-            if (tiles > std::exchange(most, std::max(most, tiles))) fullest = {chapter, row.custom};
+            Board board = MakeBoard(row.matrixCardLayout[0], row.matrixFixedCardLayout);
+            std::pair<size_t, size_t> size{CardHelp::GetCanAllayList(board).size(), 0};
+            while (const auto drag = HintedDrag(board)) size.second += PlayDrag(board, *drag)->waves.size();
+            if (size > most) std::tie(most, largest) = std::pair(size, LevelPlace{chapter, row.custom});
         }
     }
-    return fullest;
+    return largest;
 }
 
-void BuildLargestLevel(benchmark::State& state) {
-    const auto console = engine::Console::SetSink([](engine::LogLevel, std::string_view) {});
-    {
-        // With no folders but the store, nothing of the user's is read or written.
-        engine::Engine engine({.folders = {.store = engine::Folders::Standard("plinkora").store}});
-        // Before the start, when the screen reads it; the guide would put its own level in this one's place.
-        GameModel::Ins().SetNoviceGuideRecord("Two", true);
-        GameModel::Ins().SetNoviceGuideRecord("Over", true);
-        StartGame({});
-        const auto [chapter, customs] = FullestLevel();
-        DarvekFacade::Ins().SendNotification(UIViewDisplayNotificationConstants::SHOW_GAMEMAIN_VIEW,
-                                             Body::ValueParamsFactory({chapter, customs}));
-        for (auto _ : state) {
-            EventMsgMgr::Ins().SendEvent(MessageDef::START_NEW_GAME, {chapter, customs});
-            // The frame frees the previous level's tiles.
-            engine.Step(0);
-        }
+// One for all benchmarks, since a process has one game.
+struct Table {
+    static Table& Get() {
+        static auto& table = *new Table;
+        return table;
     }
-    engine::Console::SetSink(console);
+
+    Table() { player.OpenLevel(level.LevelID()); }
+
+    void Restart() {
+        EventMsgMgr::Ins().SendEvent(MessageDef::START_NEW_GAME, {level.chapter, level.customs});
+    }
+
+    Player player{{.reached = 300}};
+    LevelPlace level = LargestLevel();
+};
+
+void BuildLargestLevel(benchmark::State& state) {
+    Table& table = Table::Get();
+    for (auto _ : state) {
+        table.Restart();
+        state.PauseTiming();
+        table.player.Drive().Step();
+        state.ResumeTiming();
+    }
 }
-BENCHMARK(BuildLargestLevel)->Unit(benchmark::kMillisecond);
+BENCHMARK(BuildLargestLevel)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+// Logic, layout and batching of every frame in which a chain is under way. Only the counters matter.
+void FramesDuringAChain(benchmark::State& state) {
+    Table& table = Table::Get();
+    Player& player = table.player;
+    std::vector<double> milliseconds;
+    size_t drawCalls = 0;
+    for (auto _ : state) {
+        table.Restart();
+        player.WaitForRest();
+        const auto playersChecks = std::exchange(player.Drive().afterFrame, nullptr);
+        while (const auto drag = HintedDrag(Snapshot(player.Cards()))) {
+            player.Make(*drag);
+            while (player.Table().IsResolving()) {
+                const Clock::time_point start = Clock::now();
+                player.Drive().Step();
+                const size_t batches = Screen::Get().Compose(kPixelScale).batches.size();
+                const std::chrono::duration<double, std::milli> took = Clock::now() - start;
+                if (!player.Table().activity.autoAllayProtect) continue;
+                milliseconds.push_back(took.count());
+                drawCalls = std::max(drawCalls, batches);
+            }
+        }
+        player.Drive().afterFrame = playersChecks;
+    }
+    std::sort(milliseconds.begin(), milliseconds.end());
+    state.counters["frames"] = static_cast<double>(milliseconds.size());
+    state.counters["median_ms"] = milliseconds.at(milliseconds.size() / 2);
+    state.counters["p99_ms"] = milliseconds.at(milliseconds.size() * 99 / 100);
+    state.counters["most_draw_calls"] = static_cast<double>(drawCalls);
+}
+BENCHMARK(FramesDuringAChain)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// How many frames after the one that takes a pointer move the tile is drawn under the pointer.
+void PointerToTile(benchmark::State& state) {
+    constexpr int kGiveUpAfter = 60;
+    Table& table = Table::Get();
+    Player& player = table.player;
+    int late = 0;
+    for (auto _ : state) {
+        table.Restart();
+        player.WaitForRest();
+        const Drag drag = HintedDrag(Snapshot(player.Cards())).value();
+        const Ref<Node> tile = player.Cards()[drag.cell]->CardObj();
+        player.Hold(drag, 1);
+        while (Length(Driver::CenterOf(*tile) - player.PointOf(drag.Target())) > 0.5f &&
+               ++late < kGiveUpAfter) {
+            player.Drive().Step();
+        }
+        player.Drive().Up();
+    }
+    state.counters["frames_late"] = late;
+}
+BENCHMARK(PointerToTile)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
