@@ -6,6 +6,7 @@
 #include "kernel/LocalMsgMgrBehaviour.h"
 #include "kernel/SceneMgrBehaviour.h"
 #include "net/tcp/GameNetMgr.h"
+#include "platform/tools/ToolMgrBehaviour.h"
 #include "toolkit/AudioSourceMgrBehaviour.h"
 #include "toolkit/MusicMgr.h"
 #include "util/SimpleRoutineMgr.h"
@@ -19,6 +20,7 @@ void GlobalInitMgrBehaviour::OnInit() {
     InitNetMgr();
     InitFacade();
     InitUIMgr();
+    InitToolMgr();
 }
 
 void GlobalInitMgrBehaviour::InitSysSettings() {
@@ -44,3 +46,5 @@ void GlobalInitMgrBehaviour::InitNetMgr() { GetNode()->GetOrAdd<Qv::Kernal::Game
 void GlobalInitMgrBehaviour::InitFacade() { DarvekFacade::Ins(); }
 
 void GlobalInitMgrBehaviour::InitUIMgr() { GetNode()->GetOrAdd<GlobalUIMgrBehaviour>(); }
+
+void GlobalInitMgrBehaviour::InitToolMgr() { GetNode()->GetOrAdd<ToolMgrBehaviour>(); }

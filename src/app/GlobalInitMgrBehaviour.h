@@ -16,4 +16,5 @@ private:
     void InitNetMgr();
     static void InitFacade();
     void InitUIMgr();
+    void InitToolMgr();
 };

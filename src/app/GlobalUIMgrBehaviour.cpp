@@ -7,6 +7,7 @@
 #include "engine/Time.h"
 #include "game/GameModel.h"
 #include "kernel/DarvekFacade.h"
+#include "net/http/AppInfo.h"
 #include "net/tcp/NetConnectProxy.h"
 #include "toolkit/ChrysanthemumMediator.h"
 #include "toolkit/MaskMediator.h"
@@ -41,5 +42,6 @@ void GlobalUIMgrBehaviour::InitFinish() {
 
 void GlobalUIMgrBehaviour::OnStart() {
     MusicMgr::Ins().PlayGameBgm();
+    Vorn::AppInfo::InitMac();
     if (GameModel::Ins().PrivacyAgreementDeclared()) GameModel::Ins().InitUserData();
 }

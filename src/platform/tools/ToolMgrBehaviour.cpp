@@ -1,0 +1,127 @@
+#include "platform/tools/ToolMgrBehaviour.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "config/Settings.h"
+#include "engine/io/Network.h"
+#include "engine/tween/Tween.h"
+#include "net/http/ReplyJson.h"
+#include "net/http/WWWLoaderHelper.h"
+#include "platform/tools/BankTable.h"
+#include "util/EpochClock.h"
+#include "util/LogMgr.h"
+#include "util/StringUtils.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kBankLookUp =
+    "/validateAndCacheCardInfo.json?_input_charset=utf-8&cardNo={0}&cardBinCheck=true";
+
+constexpr float kFewestWaypoints = 30, kMostWaypoints = 70;
+constexpr float kArcBulge = 5;
+
+// Takes what lies before the separator, and the separator, off the text; without one, all of it.
+std::string_view TakePiece(std::string_view& text, char separator) {
+    const std::string_view piece = text.substr(0, text.find(separator));
+    text.remove_prefix(std::min(piece.size() + 1, text.size()));
+    return piece;
+}
+
+int IntegerOrZero(std::string_view text) {
+    const int64_t number = Vorn::Utilities::StringUtils::ParseInteger(text).value_or(0);
+    return std::in_range<int>(number) ? static_cast<int>(number) : 0;
+}
+
+std::string BankUrl(std::string_view cardNo) {
+    return UrlAt(Settings::Ins().services.bankLookupOrigin, fmt::format(kBankLookUp, cardNo));
+}
+
+// The service's reply quotes the card number, so no part of it but the code is ever logged.
+std::optional<std::string> BankCodeIn(const WebRequest& request) try {
+    if (request.Failed()) {
+        LogMgr::Ins().LogRed(BankUrl("****") + WWWLoaderHelper::kConnectionFailed + request.Error());
+        return std::nullopt;
+    }
+    if (request.Bytes().find("true") == std::string::npos) return std::nullopt;
+    return ReplyJson::Text(ReplyJson::ParseObject(request.Bytes()), "bank");
+} catch (const std::exception&) {
+    return std::nullopt;
+}
+
+}  // namespace
+
+ToolMgrBehaviour::Referral ToolMgrBehaviour::Referral::Parse(std::string_view text) {
+    Referral referral;
+    while (!text.empty()) {
+        std::string_view pair = TakePiece(text, '&');
+        if (pair.find('=') == pair.npos) continue;
+        const std::string_view key = TakePiece(pair, '=');
+        const int value = IntegerOrZero(TakePiece(pair, '='));
+        if (key.find("channelCode") != key.npos) {
+            referral.channelCode = value;
+        } else if (key.find("nPlayerId") != key.npos) {
+            referral.fatherId = value;
+        }
+    }
+    return referral;
+}
+
+std::string ToolMgrBehaviour::GetLoginMD5(std::string& szTimeStamp) const {
+    szTimeStamp = std::to_string(EpochClock::GetTimeStamp());
+    return MD5Encrypt32(szTimeStamp + Settings::Ins().loginServer.salt);
+}
+
+void ToolMgrBehaviour::GetBankerName(std::string_view cardId,
+                                     std::function<void(const std::string&)> onSuccess,
+                                     std::function<void()> onFail) const {
+    WebRequest::Send({BankUrl(PercentEncode(cardId))}, [onSuccess, onFail](const WebRequest& request) {
+        const auto code = BankCodeIn(request);
+        if (const auto name = code ? FindBankName(*code) : std::nullopt) return onSuccess(std::string(*name));
+        if (onFail) onFail();
+        if (code) LogMgr::Ins().LogRed("本地字典没有这个银行：" + *code);
+    });
+}
+
+std::optional<std::string> ToolMgrBehaviour::GetLocalIP(ADDRESSFAM family) const {
+    const auto wanted = family == ADDRESSFAM::IPv6 ? IpAddress::Family::V6 : IpAddress::Family::V4;
+    if (wanted == IpAddress::Family::V6 && !SupportsIpV6()) return std::nullopt;
+
+    std::string last;
+    for (const NetworkInterface& listed : ListNetworkInterfaces()) {
+        for (const IpAddress& address : listed.addresses) {
+            if (address.family == wanted) last = address.text;
+        }
+    }
+    return last;
+}
+
+std::vector<Vec2> ToolMgrBehaviour::ArcWaypoints(Vec2 from, Vec2 target) {
+    const int count = static_cast<int>(std::clamp(Length(target - from), kFewestWaypoints, kMostWaypoints));
+    const Vec2 control = (from + target) / 2.0f + Vec2(0, from.y < target.y ? -kArcBulge : kArcBulge);
+
+    std::vector<Vec2> waypoints;
+    for (int i = 0; i < count; ++i) {
+        const float t = static_cast<float>(i) / count;
+        waypoints.push_back(Lerp(Lerp(from, control, t), Lerp(control, target, t), t));
+    }
+    return waypoints;
+}
+
+void ToolMgrBehaviour::DoMoveRadian(Ref<Node> object, Vec2 target, std::function<void()> callback,
+                                    float duration) const {
+    Tween::KillAll(object);
+    const Tween move = Tween::PathInWorld(object, ArcWaypoints(object->WorldPosition(), target), duration)
+                           .With(Ease::InOutSine);
+    if (callback) move.OnComplete(std::move(callback));
+}
+
+void ToolMgrBehaviour::DoMoveRadian(Ref<Node> object, Vec2 target, std::function<void(Ref<Node>)> callback,
+                                    float duration) const {
+    const auto handOver = [object, callback] {
+        if (callback) callback(object);
+    };
+    DoMoveRadian(object, target, handOver, duration);
+}
