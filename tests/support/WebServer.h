@@ -84,6 +84,11 @@ public:
         const std::lock_guard guard(mLock);
         return mRequests;
     }
+    // Blocks; false when that many have not come within a real minute.
+    bool AwaitRequests(size_t count) {
+        std::unique_lock guard(mLock);
+        return mChanged.wait_for(guard, std::chrono::minutes(1), [&] { return mRequests.size() >= count; });
+    }
 
 private:
     WebServer(std::string scheme, std::unique_ptr<httplib::Server> server)
@@ -104,6 +109,7 @@ private:
     void Answer(const httplib::Request& request, httplib::Response& response) {
         std::unique_lock guard(mLock);
         mRequests.push_back({request.method, request.target, request.headers, request.body});
+        mChanged.notify_all();
         const Handler handler = mHandlers[request.path];
         guard.unlock();
 

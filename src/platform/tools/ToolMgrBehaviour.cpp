@@ -114,7 +114,7 @@ void ToolMgrBehaviour::DoMoveRadian(Ref<Node> object, Vec2 target, std::function
                                     float duration) const {
     Tween::KillAll(object);
     const Tween move = Tween::PathInWorld(object, ArcWaypoints(object->WorldPosition(), target), duration)
-                           .With(Ease::InOutSine);
+                           .With(Ease::SineInOut);
     if (callback) move.OnComplete(std::move(callback));
 }
 
