@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/Time.h"
 #include "kernel/DarvekFacade.h"
+#include "net/http/WWWLoaderHelper.h"
 #include "toolkit/ChrysanthemumMediator.h"
 #include "toolkit/TipsPanelMediator.h"
 #include "util/LogMgr.h"
@@ -58,6 +59,16 @@ void MarkGatewaysUnused() {
     for (VoGateWayItem& gateway : AppBaseDataVO::Ins().VoGateLists) gateway.IsUse = false;
 }
 
+void FetchPublicAddress() {
+    const std::string& url = Settings::Ins().services.addressEchoUrl;
+    if (url.empty()) return;
+    WWWLoaderHelper::GetEnumerator(url, [](std::string address) {
+        std::erase(address, '\n');
+        AppBaseDataVO::Ins().RealIp = address;
+        LogMgr::Ins().LogInfo("---------->  获取到了自己的外网ip:" + address);
+    });
+}
+
 }  // namespace
 
 Ref<GameNetMgr> GameNetMgr::Ins() { return sInstance; }
@@ -66,6 +77,7 @@ void GameNetMgr::OnInit() {
     sInstance = this;
     mHeartbeatMgr.emplace();
     TimerCountHelper::AddNotRemoveActive(_sModelName);
+    FetchPublicAddress();
 }
 
 void GameNetMgr::OnUpdate() { mHeartbeatMgr->OnUpdate(Time::Delta()); }

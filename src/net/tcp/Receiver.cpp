@@ -54,8 +54,10 @@ void Receiver::CutFrames() {
         if (!frame) return;
         Decode(*frame);
     }
-    LogMgr::Ins().LogError("网络错误3");
-    PostToMessageLog("Recv->Error");
+    mLink.WithConnection([](TcpConnection&) {
+        LogMgr::Ins().LogError("网络错误3");
+        PostToMessageLog("Recv->Error");
+    });
 }
 
 void Receiver::Decode(std::string_view frame) {

@@ -166,12 +166,22 @@ TEST_F(ConnectionTest, ABurstArrivesWholeAndInOrderAroundABadBody) {
     EXPECT_EQ(mLog.Take("网络错误3"), 1);
 }
 
-TEST_F(ConnectionTest, LongFramesFlowOnPastTheReceiversLead) {
+TEST_F(ConnectionTest, LongFramesPassAndAFloodNeverPilesUp) {
     ASSERT_TRUE(Connect());
     const std::string text(FrameCutter::kLongestFrame * 2 / 3, 'x');
     for (int i = 0; i < 4; ++i) mServer.Send(NoticeFrame(text));
     ASSERT_TRUE(AwaitNotices(4));
     EXPECT_TRUE(mNotices.back() == text);
+
+    // However few the reads that bring it, no more than a longest frame's worth stays behind.
+    const std::string frame = NoticeFrame(std::string(500, 'y'));
+    const size_t perLongest = FrameCutter::kLongestFrame / frame.size();
+    std::string flood;
+    for (size_t i = 0; i < 2 * perLongest; ++i) flood += frame;
+    mServer.Send(flood);
+    EXPECT_TRUE(AwaitNotices(4 + perLongest));
+    Client().Disconnect();
+    mLog.Take("网络错误3");
 }
 
 TEST_F(ConnectionTest, WhatCannotBeReadEndsTheConnectionAndLeavesNothingForTheNext) {
