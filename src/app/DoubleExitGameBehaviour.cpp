@@ -4,6 +4,7 @@
 #include "engine/Time.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Fields.h"
+#include "platform/bridge/SdkMgr.h"
 #include "util/LogMgr.h"
 #include "util/TimerCountHelper.h"
 
@@ -27,5 +28,5 @@ void DoubleExitGameBehaviour::OnBackKey() {
     LogMgr::Ins().LogInfo("点击了退出键！！！！！！！！！！！！！！！！！");
     if (fading) Engine::Get().Quit();
     fading = true;
-    TimerCountHelper::In(kHintDelay, {this, [this] { onToast.Raise("再次点击退出游戏!"); }});
+    TimerCountHelper::In(kHintDelay, {this, [] { SdkMgr::Ins().ToastMsg("再次点击退出游戏!"); }});
 }

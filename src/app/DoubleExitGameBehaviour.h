@@ -1,9 +1,6 @@
 // Quits the application when the back key is pressed twice in a short time.
 #pragma once
 
-#include <string>
-
-#include "engine/Event.h"
 #include "engine/scene/Component.h"
 
 class DoubleExitGameBehaviour : public engine::Component {
@@ -12,8 +9,6 @@ public:
 
     // Seconds after a first press in which a second one quits.
     float Interval = 1;
-    // With the hint that follows each press.
-    engine::Event<const std::string&> onToast;
 
 private:
     void Tick() override;

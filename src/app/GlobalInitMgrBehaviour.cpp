@@ -2,18 +2,22 @@
 
 #include "app/GlobalUIMgrBehaviour.h"
 #include "engine/Engine.h"
+#include "engine/io/Host.h"
 #include "kernel/DarvekFacade.h"
 #include "kernel/LocalMsgMgrBehaviour.h"
 #include "kernel/SceneMgrBehaviour.h"
 #include "net/tcp/GameNetMgr.h"
+#include "platform/bridge/SdkMgr.h"
 #include "platform/tools/ToolMgrBehaviour.h"
 #include "toolkit/AudioSourceMgrBehaviour.h"
 #include "toolkit/MusicMgr.h"
+#include "toolkit/UICameraHelper.h"
 #include "util/SimpleRoutineMgr.h"
 
 // Each manager may use those before it when it is created.
 void GlobalInitMgrBehaviour::OnInit() {
     InitSysSettings();
+    InitNativeBridge();
     InitLocalMsgMgr();
     InitAudioMgr();
     InitSceneMgr();
@@ -26,6 +30,14 @@ void GlobalInitMgrBehaviour::OnInit() {
 void GlobalInitMgrBehaviour::InitSysSettings() {
     engine::Engine::Get().framePolicy = {
         .vSyncCount = 0, .targetFrameRate = 60, .runInBackground = true, .screenNeverSleeps = true};
+}
+
+// The floors below the bridge are handed what they need of it.
+void GlobalInitMgrBehaviour::InitNativeBridge() {
+    UICameraHelper::IsNotchedIPhone = [] {
+        return engine::Host::Get().GetPlatform() == engine::Platform::IPhone &&
+               SdkMgr::Ins().CheckLiuHaibing();
+    };
 }
 
 void GlobalInitMgrBehaviour::InitLocalMsgMgr() {

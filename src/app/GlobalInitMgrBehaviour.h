@@ -10,6 +10,7 @@ protected:
 
 private:
     static void InitSysSettings();
+    void InitNativeBridge();
     void InitLocalMsgMgr();
     void InitAudioMgr();
     void InitSceneMgr();

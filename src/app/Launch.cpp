@@ -4,6 +4,7 @@
 #include <CLI/Config.hpp>
 #include <CLI/Formatter.hpp>
 
+#include "app/DesktopMethods.h"
 #include "app/DoubleExitGameBehaviour.h"
 #include "app/GlobalInitMgrBehaviour.h"
 #include "app/LoadingInitMgrBehaviour.h"
@@ -13,6 +14,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "game/GameComponents.h"
+#include "platform/PlatformComponents.h"
 #include "toolkit/ToolkitComponents.h"
 
 using namespace engine;
@@ -58,6 +60,7 @@ EngineOptions LaunchOptions::ForEngine() const {
 void RegisterAllComponents() {
     RegisterToolkitComponents();
     RegisterGameComponents();
+    RegisterPlatformComponents();
 
     RegisterComponent<DoubleExitGameBehaviour>("DoubleExitGameBehaviour");
     RegisterComponent<GlobalInitMgrBehaviour>("GlobalInitMgrBehaviour");
@@ -67,6 +70,7 @@ void RegisterAllComponents() {
 
 void StartGame(const LaunchOptions& options) {
     LoadSettings(options);
+    OfferDesktopMethods();
     RegisterAllComponents();
     RunStartStep([] { Scene::Get().LoadNow("Loading"); });
     // The first frame shows the loading screen, which asks for "Login"; the second enters that scene.

@@ -7,6 +7,7 @@
 #include "engine/Console.h"
 #include "engine/io/Assets.h"
 #include "engine/render/Texture.h"
+#include "engine/sdl/DesktopHost.h"
 #include "engine/sdl/Speaker.h"
 #include "engine/sdl/Window.h"
 
@@ -20,6 +21,7 @@ void Play(const LaunchOptions& launch) {
     Window& window = *display;
     options.display = std::move(display);
     options.audio = OpenSpeaker();
+    options.host = std::make_shared<DesktopHost>();
     options.seed = std::random_device()();
 
     Engine engine(std::move(options));

@@ -28,7 +28,7 @@ struct EngineOptions {
     // Without a display nothing is drawn; without a sink nothing is heard.
     std::unique_ptr<Display> display;
     std::unique_ptr<AudioSink> audio;
-    // Without a host, calls to it do nothing.
+    // Left out, it is one with no device behind it.
     std::shared_ptr<Host> host;
 };
 

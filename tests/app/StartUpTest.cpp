@@ -1,4 +1,3 @@
-#include "app/DoubleExitGameBehaviour.h"
 #include "app/GlobalUIMgrBehaviour.h"
 #include "app/Launch.h"
 #include "app/ScreenPattern.h"
@@ -6,6 +5,7 @@
 #include "config/Settings.h"
 #include "engine/input/Input.h"
 #include "engine/io/Files.h"
+#include "engine/io/Host.h"
 #include "engine/ui/Button.h"
 #include "game/GameModel.h"
 #include "kernel/DarvekFacade.h"
@@ -88,8 +88,10 @@ INSTANTIATE_TEST_SUITE_P(AtEachStage, DamagedStoreTest,
 TEST_F(StartUpTest, TheBackKeyQuitsOnlyWhenPressedTwiceWithinASecond) {
     Start();
     std::vector<std::string> hints;
-    Scene::Get().FindComponent<DoubleExitGameBehaviour>()->onToast.Add(
-        [&](const std::string& hint) { hints.push_back(hint); });
+    Host::Get().Offer("ToastMsg", [&](const HostArguments& arguments) {
+        hints.push_back(std::get<std::string>(arguments.at(0)));
+        return HostValue();
+    });
 
     for (const double pause : {1.5, 0.5, 0.1}) {
         EXPECT_FALSE(Engine::Get().IsQuitRequested());

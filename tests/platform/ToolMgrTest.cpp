@@ -2,6 +2,7 @@
 
 #include "config/Settings.h"
 #include "engine/Time.h"
+#include "engine/io/Host.h"
 #include "engine/io/Network.h"
 #include "engine/tween/Tween.h"
 #include "platform/tools/BankTable.h"
@@ -40,7 +41,7 @@ TEST_F(ToolMgrTest, ReadsTheClipboardTheClockAndTheInterfaces) {
         {"nPlayerId=1&nPlayerId=abc&channelCode=4294967297", {0, 0}},
     };
     for (const auto& row : kCases) {
-        mTools.readClipboard = [&] { return row.first; };
+        Host::Get().Offer("GetTextFromClipboard", [text = row.first](const HostArguments&) { return text; });
         EXPECT_EQ(Tools::Ins().GetFatherId(), row.second) << row.first;
     }
 

@@ -28,6 +28,11 @@ void Host::Send(std::string node, std::string method, std::optional<std::string>
     });
 }
 
+HostValue Host::Call(std::string_view method, const HostArguments& arguments) {
+    const auto found = mOffered.find(method);
+    return found == mOffered.end() ? HostValue() : found->second(arguments);
+}
+
 std::filesystem::path Host::SharedStorage() const { return Engine::Get().GetFolders().persistent / "shared"; }
 
 }  // namespace engine

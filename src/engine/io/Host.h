@@ -1,8 +1,10 @@
 // The native application that the engine runs inside: calls out by method name, messages in, and what only
-// the device knows. This base class is the host that does nothing and answers with neutral values.
+// the device knows. This base class has no device behind it: what was not offered gets a neutral answer.
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,6 +41,8 @@ protected:
 
 class Host {
 public:
+    using Method = std::function<HostValue(const HostArguments&)>;
+
     virtual ~Host() = default;
 
     // The running engine's.
@@ -48,7 +52,9 @@ public:
     // thread.
     static void Send(std::string node, std::string method, std::optional<std::string> argument);
 
-    virtual HostValue Call(std::string_view /*method*/, const HostArguments& = {}) { return {}; }
+    // Where there is no native code to call, the application supplies the methods itself.
+    void Offer(std::string name, Method method) { mOffered[std::move(name)] = std::move(method); }
+    virtual HostValue Call(std::string_view method, const HostArguments& arguments = {});
     // False, zero or the empty text when the host has no answer of that type.
     template <class T>
     T Ask(std::string_view method, const HostArguments& arguments = {}) {
@@ -67,6 +73,9 @@ public:
     virtual void OpenUrl(const std::string&) {}
     // Blocks until the user has chosen; nothing when they cancel.
     virtual std::optional<std::filesystem::path> PickFile(const FileChoice&) { return std::nullopt; }
+
+private:
+    std::map<std::string, Method, std::less<>> mOffered;
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/tween/Tween.h"
 #include "net/http/ReplyJson.h"
 #include "net/http/WWWLoaderHelper.h"
+#include "platform/bridge/SdkMgr.h"
 #include "platform/tools/BankTable.h"
 #include "util/EpochClock.h"
 #include "util/LogMgr.h"
@@ -83,6 +84,10 @@ void ToolMgrBehaviour::GetBankerName(std::string_view cardId,
         if (onFail) onFail();
         if (code) LogMgr::Ins().LogRed("本地字典没有这个银行：" + *code);
     });
+}
+
+ToolMgrBehaviour::Referral ToolMgrBehaviour::GetFatherId() const {
+    return Referral::Parse(SdkMgr::Ins().GetTextFromClipboard());
 }
 
 std::optional<std::string> ToolMgrBehaviour::GetLocalIP(ADDRESSFAM family) const {

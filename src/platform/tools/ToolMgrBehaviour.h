@@ -36,7 +36,7 @@ public:
                        std::function<void()> onFail = {}) const;
 
     // From the clipboard.
-    Referral GetFatherId() const { return Referral::Parse(readClipboard ? readClipboard() : ""); }
+    Referral GetFatherId() const;
 
     // The last one listed: empty when there is none, nothing when the device lacks the family.
     std::optional<std::string> GetLocalIP(ADDRESSFAM family) const;
@@ -47,9 +47,6 @@ public:
     void DoMoveRadian(engine::Ref<engine::Node> object, engine::Vec2 target,
                       std::function<void(engine::Ref<engine::Node>)> callback, float duration) const;
     static std::vector<engine::Vec2> ArcWaypoints(engine::Vec2 from, engine::Vec2 target);
-
-    // The native bridge's way to the clipboard; without one the clipboard is empty.
-    std::function<std::string()> readClipboard;
 
 protected:
     void Created() override { sIns = this; }

@@ -1,0 +1,14 @@
+#include "platform/PlatformComponents.h"
+
+#include "engine/scene/Template.h"
+#include "platform/bridge/MyAndroidSDK.h"
+#include "platform/bridge/SdkCallbackMgrBehaviour.h"
+#include "platform/extras/VbtTest.h"
+
+using engine::RegisterComponent;
+
+void RegisterPlatformComponents() {
+    RegisterComponent<MyAndroidSDK>("MyAndroidSDK");
+    RegisterComponent<SdkCallbackMgrBehaviour>("SdkCallbackMgrBehaviour");
+    RegisterComponent<VbtTest>("VbtTest");
+}

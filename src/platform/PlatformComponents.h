@@ -1,0 +1,4 @@
+// Lets templates name the components of this floor.
+#pragma once
+
+void RegisterPlatformComponents();
