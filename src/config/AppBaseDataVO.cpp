@@ -1,5 +1,6 @@
 #include "config/AppBaseDataVO.h"
 
+#include "config/PrefsKeyConstants.h"
 #include "config/Settings.h"
 #include "engine/Random.h"
 #include "util/PlayerPrefsHelper.h"
@@ -13,9 +14,9 @@ std::string GameConfigAt(const std::string& origin) {
 }  // namespace
 
 AppBaseDataVO::AppBaseDataVO()
-    : OpenId(PlayerPrefsHelper::GetString("OPEN_ID")),
-      LoginIp(PlayerPrefsHelper::GetString("LOGIN_IP", Settings::Ins().loginServer.address)),
-      LoginPort(PlayerPrefsHelper::GetInt("LOGIN_PORT", Settings::Ins().loginServer.port)) {}
+    : OpenId(PlayerPrefsHelper::GetString(PrefsKeyConstants::OPEN_ID)),
+      LoginIp(PlayerPrefsHelper::GetString(PrefsKeyConstants::LOGIN_IP, Settings::Ins().loginServer.address)),
+      LoginPort(PlayerPrefsHelper::GetInt(PrefsKeyConstants::LOGIN_PORT, Settings::Ins().loginServer.port)) {}
 
 void AppBaseDataVO::SetDebugData() {
     SRealmName1 = GameConfigAt(Settings::Ins().gameConfig.debugOrigin);

@@ -5,6 +5,7 @@
 
 #include "config/LocalMsgIdConstants.h"
 #include "config/MessageDef.h"
+#include "config/PrefsKeyConstants.h"
 #include "config/ResTagConstants.h"
 #include "engine/Engine.h"
 #include "kernel/EventMsgMgr.h"
@@ -18,8 +19,8 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kVolumeKey = "SOUND_EFFECT_KEY";
-constexpr const char* kMusicVolumeKey = "BGM_KEY";
+constexpr const char* kVolumeKey = PrefsKeyConstants::SOUND_EFFECT_KEY;
+constexpr const char* kMusicVolumeKey = PrefsKeyConstants::BGM_KEY;
 constexpr float kStartMusicVolume = 0.2f;
 constexpr float kHalfVolume = 0.5f;
 constexpr float kSweepSeconds = 5;

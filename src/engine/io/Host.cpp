@@ -1,5 +1,7 @@
 #include "engine/io/Host.h"
 
+#include <sys/utsname.h>
+
 #include "engine/Console.h"
 #include "engine/Engine.h"
 #include "engine/scene/Scene.h"
@@ -34,5 +36,10 @@ HostValue Host::Call(std::string_view method, const HostArguments& arguments) {
 }
 
 std::filesystem::path Host::SharedStorage() const { return Engine::Get().GetFolders().persistent / "shared"; }
+
+std::string Host::DeviceName() const {
+    utsname system{};
+    return uname(&system) == 0 ? system.nodename : "";
+}
 
 }  // namespace engine

@@ -67,6 +67,8 @@ public:
     // The storage that the user's other applications see too, the gallery among them. Unless the device has
     // such a place, it lies in the data folder.
     virtual std::filesystem::path SharedStorage() const;
+    // What its owner calls it; by default, its name on the network.
+    virtual std::string DeviceName() const;
 
     virtual std::string ClipboardText() const { return {}; }
     virtual void SetClipboardText(const std::string&) {}

@@ -18,6 +18,7 @@ public:
 
     const std::string& GetText() const { return mText; }
     void SetText(std::string text);
+    int Limit() const { return mLimit; }
 
     void OnSelect() override;
     void OnDeselect() override;
