@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "config/AppBaseDataVO.h"
+
 using namespace engine;
 
 namespace {
@@ -41,3 +43,5 @@ Ref<Node> SimpleResMgr::PlaceCopy(const std::shared_ptr<Template>& loaded, const
     copy->SetScale(1);
     return copy;
 }
+
+bool SimpleResMgr::UsesPacks() { return AppBaseDataVO::Ins().ResLoadType == ResLoadType::AssetBundle; }

@@ -7,6 +7,7 @@
 
 #include "engine/io/Assets.h"
 #include "engine/scene/Template.h"
+#include "resources/AssetBundleLoader.h"
 #include "resources/AssetDatabaseLoader.h"
 #include "util/Singleton.h"
 
@@ -30,9 +31,10 @@ public:
         return Instantiation(path, parent, name)->Get<T>();
     }
 
-    // The callback may run before this returns.
+    // From the content packs, in the mode that uses them. The callback may run before this returns.
     template <class T>
     void LoadAsyn(const std::string& path, std::function<void(std::shared_ptr<T>)> callback) {
+        if (UsesPacks()) return AssetBundleLoader::Ins().ABAysnLoader<T>(path, std::move(callback));
         callback(AssetDatabaseLoader::Ins().AssetLoader<T>(path));
     }
     // Without a template the load fails and the callback does not run.
@@ -42,4 +44,7 @@ public:
     // A copy at its parent's pivot, unturned and unscaled. Throws, naming `path`, when nothing was loaded.
     static NodeRef PlaceCopy(const std::shared_ptr<engine::Template>& loaded, const std::string& path,
                              NodeRef parent, const std::string& name);
+
+private:
+    static bool UsesPacks();
 };

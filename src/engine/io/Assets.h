@@ -7,11 +7,14 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/Event.h"
 #include "engine/Service.h"
 #include "engine/io/Asset.h"
 #include "engine/io/FileSource.h"
 
 namespace engine {
+
+class SpriteSheet;
 
 class AssetStore {
 public:
@@ -55,6 +58,12 @@ private:
 };
 
 // The built-in store: `Assets::Get().Load<Sprite>("Sprites/stargray")`.
-class Assets : public AssetStore, public Service<Assets> {};
+class Assets : public AssetStore, public Service<Assets> {
+public:
+    using SheetTaker = std::function<void(std::shared_ptr<SpriteSheet>)>;
+
+    // Asks for a sheet that is known by a tag and not by a path. Each listener that finds it hands it over.
+    Event<const std::string&, const SheetTaker&> onSheetRequested;
+};
 
 }  // namespace engine

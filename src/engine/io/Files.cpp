@@ -30,7 +30,7 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file) {
 void WriteFile(const std::filesystem::path& file, std::string_view bytes) {
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
 
-    const std::string partial = file.string() + ".partial";
+    const std::string partial = file.string() + kPartialSuffix;
     const int descriptor = open(partial.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     const bool written = descriptor >= 0 && WriteAll(descriptor, bytes);
     const bool closed = descriptor >= 0 && close(descriptor) == 0;

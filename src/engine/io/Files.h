@@ -8,6 +8,9 @@
 
 namespace engine {
 
+// What a file's name ends in while it is being written.
+inline constexpr auto kPartialSuffix = ".partial";
+
 // Nothing when the file is absent or cannot be read.
 std::optional<std::string> ReadFile(const std::filesystem::path& file);
 

@@ -57,6 +57,9 @@ public:
     // In thousands, to two decimals.
     static float Change2M(float fSize);
 
+    // Is handed the path of a downloaded application package, after the result is given.
+    std::function<void(const std::string& path)> installPackage;
+
     // The sum of the sizes of the files being downloaded.
     int64_t NAllAssetSize = 0;
     // Both are kept once they are loaded.
