@@ -87,7 +87,7 @@ private:
 
     void UpdataMaxVersionHandle(const Order& order);
     void FetchPackage(const Order& order);
-    static void PollPackage(const engine::WebRequest& request, const Order& order);
+    void PollPackage(const engine::WebRequest& request, const Order& order) const;
 
     bool _isUse = false;
     // Renewed when an update ends, so that no late answer starts it again.

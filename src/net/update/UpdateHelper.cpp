@@ -1,0 +1,242 @@
+#include "net/update/UpdateHelper.h"
+
+#include <system_error>
+#include <utility>
+
+#include "config/AppBaseDataVO.h"
+#include "config/Settings.h"
+#include "engine/Engine.h"
+#include "engine/io/Files.h"
+#include "engine/io/Host.h"
+#include "net/http/WWWLoaderHelper.h"
+#include "net/update/AssetDownloads.h"
+#include "resources/PathTool.h"
+#include "resources/text/TextValues.h"
+#include "toolkit/TipsMediator.h"
+#include "toolkit/TipsPanelMediator.h"
+#include "util/LogMgr.h"
+#include "util/TimerCountHelper.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr std::string_view kTimeOutTag = "AssetUpdateOutTimeEvent";
+constexpr auto kBusyToast = "正在更新其他游戏,请稍后...";
+
+LogMgr& Log() { return LogMgr::Ins(); }
+
+std::string PlatformFolderUrl() {
+    return UpdateHelper::AssetUrl() + PathTool::GetAppPlatformPath(Host::Get().GetPlatform()) + "/";
+}
+
+// What the server's game configuration says, or else the setting.
+std::string PackageUrl(std::string VoLoginData::*delivered, const std::string& setting) {
+    const auto& config = AppBaseDataVO::Ins().VoGameConfig;
+    return config && !(config->gameConfig.*delivered).empty() ? config->gameConfig.*delivered : setting;
+}
+
+int LastNumber(std::string_view version) {
+    int first = 0, last = 0;
+    UpdateHelper::GetVersion(version, first, last);
+    return last;
+}
+
+}  // namespace
+
+void UpdateHelper::Order::Report(float progress) const {
+    if (intervalAction) intervalAction(progress);
+}
+
+void UpdateHelper::Order::Report(UpdateResult result) const {
+    if (successAction) successAction(result);
+}
+
+std::string UpdateHelper::AssetUrl() {
+    const std::string& url = Settings::Ins().update.assetUrl;
+    return url.empty() || url.ends_with('/') ? url : url + '/';
+}
+
+std::string UpdateHelper::AndroidAPkAssetPath() { return Engine::Get().GetFolders().persistent / "tarnelo.apk"; }
+
+void UpdateHelper::CheckAsset(SvrType type, ProgressAction intervalAction, ResultAction successAction,
+                              float outTimer) {
+    if (_isUse) return TipsMediator::Show(kBusyToast);
+    const Order order{type, std::move(intervalAction), std::move(successAction), outTimer};
+    if (AssetUrl().empty()) return order.Report(UpdateResult::UpToDate);
+
+    _isUse = true;
+    if (LoaclVersion && SvrVersion) return ComparisonVersion(order);
+    if (!LoaclVersion) DownLoaclVersion(order);
+    if (!SvrVersion) DownServerVersion(order);
+}
+
+void UpdateHelper::StopUpdateAssets() {
+    TimerCountHelper::Cancel(kTimeOutTag);
+    if (const auto downloads = std::exchange(mDownloads, nullptr)) downloads->Stop();
+    mPackageDownload.Stop();
+    mUpdate.Renew();
+    _isUse = false;
+}
+
+void UpdateHelper::ChangeScenesHandle() {
+    if (_isUse) StopUpdateAssets();
+}
+
+void UpdateHelper::CheckGameUpdateState(SvrType type, const std::function<void(bool)>& callback) const {
+    if (_isUse) return TipsMediator::Show(kBusyToast);
+    if (HasBothLists()) callback(CheckGameUpdateState(type));
+}
+
+bool UpdateHelper::CheckGameUpdateState(SvrType type) const {
+    return HasBothLists() && !GetUpdataConfigurationFile(*LoaclVersion, *SvrVersion, type).downloads.empty();
+}
+
+void UpdateHelper::LoaclVersionHandle(VersionInfo list, SvrType type, ProgressAction intervalAction,
+                                      ResultAction successAction, float outTimer) {
+    LoaclVersion = std::move(list);
+    ComparisonVersion({type, std::move(intervalAction), std::move(successAction), outTimer});
+}
+
+void UpdateHelper::ServerVersionHandle(VersionInfo list, SvrType type, ProgressAction intervalAction,
+                                       ResultAction successAction, float outTimer) {
+    SvrVersion = std::move(list);
+    ComparisonVersion({type, std::move(intervalAction), std::move(successAction), outTimer});
+}
+
+void UpdateHelper::GetVersion(std::string_view sVersion, int& nMaxVersion, int& nMinVersion) {
+    const std::vector<std::string_view> numbers = Common::Util::Split(sVersion, '.');
+    const auto first = Common::Util::ToInt(numbers.front()), last = Common::Util::ToInt(numbers.back());
+    if (numbers.size() < 2 || !first || !last) throw VersionError(fmt::format("\"{}\" is no version", sVersion));
+    nMaxVersion = *first;
+    nMinVersion = *last;
+}
+
+float UpdateHelper::Change2M(float fSize) { return RoundToHundredths(fSize / 1000.0); }
+
+void UpdateHelper::DownLoaclVersion(const Order& order) {
+    const std::string path = PathTool::GetABPath(ConfigName);
+    Log().LogInfo("拉取本地列表清单 >>>> " + path);
+    if (const auto text = ReadFile(path)) return Accept(LoaclVersion, *text, order);
+
+    const auto accept = [this, order](const WebRequest& request) { Accept(LoaclVersion, request.Text(), order); };
+    const auto startEmpty = [this, order] {
+        Log().LogInfo("本地不存在列表清单!!!!!!");
+        LoaclVersion = {.Version = Engine::Get().Version()};
+        ComparisonVersion(order);
+    };
+    WWWLoaderHelper::DownLoad(path, Guard(&mUpdate, accept), Guard(&mUpdate, startEmpty));
+}
+
+void UpdateHelper::DownServerVersion(const Order& order) {
+    const std::string url = PlatformFolderUrl() + ConfigName;
+    Log().LogInfo("拉取服务器列表清单 >>>> " + url);
+
+    const auto accept = [this, order](const WebRequest& request) { Accept(SvrVersion, request.Text(), order); };
+    const auto retry = [this, order, url] {
+        Log().LogError("拉取服务器列表清单 失败 ！！！>>>> " + url);
+        DownServerVersion(order);
+    };
+    WWWLoaderHelper::DownLoad(url, Guard(&mUpdate, accept), Guard(&mUpdate, retry));
+}
+
+void UpdateHelper::Accept(std::optional<VersionInfo>& list, std::string_view json, const Order& order) {
+    try {
+        list = VersionInfo::Parse(json);
+    } catch (const VersionError& failure) {
+        return Log().LogError(failure.what());
+    }
+    ComparisonVersion(order);
+}
+
+bool UpdateHelper::HasBothLists() const {
+    if (LoaclVersion && SvrVersion) return true;
+    const auto describe = [](const std::optional<VersionInfo>& list) { return list ? list->Version : ""; };
+    Log().LogInfo("本地资源列表或服务器资源列表为空!  LoaclVersion : " + describe(LoaclVersion) +
+                  "  SvrVersion: " + describe(SvrVersion));
+    return false;
+}
+
+void UpdateHelper::ComparisonVersion(const Order& order) {
+    if (!LoaclVersion || !SvrVersion) return;
+    // A list that is handed in replaces whatever was under way.
+    StopUpdateAssets();
+    _isUse = true;
+
+    const std::string& own = Engine::Get().Version();
+    Log().LogInfo(fmt::format("本地版号:{0} -- 服务端版号:{1}", own, SvrVersion->Version));
+    try {
+        if (LastNumber(SvrVersion->Version) > LastNumber(own)) return UpdataMaxVersionHandle(order);
+    } catch (const VersionError& failure) {
+        return Log().LogError(failure.what());
+    }
+
+    UpdatePlan plan = GetUpdataConfigurationFile(*LoaclVersion, *SvrVersion, order.type);
+    for (const AssetBundleInfo& entry : plan.refused) Log().LogError("refused the unsafe path " + entry.Path);
+    NAllAssetSize = 0;
+    for (const AssetBundleInfo& entry : plan.downloads) NAllAssetSize += entry.NSize;
+    if (!plan.downloads.empty()) return StartDownloads(std::move(plan), order);
+
+    StopUpdateAssets();
+    order.Report(UpdateResult::UpToDate);
+}
+
+void UpdateHelper::StartDownloads(UpdatePlan plan, const Order& order) {
+    if (order.outTimer > 0) {
+        TimerCountHelper::In(kTimeOutTag, order.outTimer, {&mUpdate, [this, order] { UpdateAssetOutTime(order); }});
+    }
+    mDownloads = std::make_shared<AssetDownloads>(PlatformFolderUrl(), plan.downloads);
+    mDownloads->onProgress = [order](float progress) { order.Report(progress); };
+    mDownloads->onFinished = Guard(&mUpdate, [this, merged = std::move(plan.merged), order] { Finish(merged, order); });
+    mDownloads->DownLoadAssetBundles();
+}
+
+// The version file is written last: an update that is cut short is simply made again.
+void UpdateHelper::Finish(const VersionInfo& merged, const Order& order) {
+    try {
+        WriteFile(PathTool::GetPersistentDataPath() + "/" + ConfigName, merged.ToJson());
+    } catch (const std::system_error& failure) {
+        return Log().LogError(failure.what());
+    }
+    LoaclVersion = merged;
+    order.Report(1.0f);
+    Log().LogInfo("资源全部下载完成 !!!!  ");
+    StopUpdateAssets();
+    order.Report(UpdateResult::Updated);
+}
+
+void UpdateHelper::UpdateAssetOutTime(const Order& order) {
+    Log().LogWarn("资源更新超时!!!!!!");
+    StopUpdateAssets();
+    order.Report(UpdateResult::TimedOut);
+}
+
+void UpdateHelper::UpdataMaxVersionHandle(const Order& order) {
+    TipsPanelMediator::Show("检测到版本更新,是否需要更新游戏?(Tips:取消则退出游戏!)",
+                            Guard(&mUpdate, [this, order] { FetchPackage(order); }), [] { Engine::Get().Quit(); });
+}
+
+void UpdateHelper::FetchPackage(const Order& order) {
+    const auto& settings = Settings::Ins().update;
+    const Platform platform = Host::Get().GetPlatform();
+    if (platform == Platform::Android) {
+        const std::string url = PackageUrl(&VoLoginData::SzAndroidDownUrl, settings.androidPackageUrl);
+        Log().LogInfo("Android包下载地址为:" + url);
+        const auto poll = [this, order](const WebRequest& request) { PollPackage(request, order); };
+        mPackageDownload =
+            WWWLoaderHelper::RepeateCallBackDownLoad(url, AssetDownloads::FInterval, Guard(&mUpdate, poll));
+    } else if (platform == Platform::IPhone) {
+        const std::string url = PackageUrl(&VoLoginData::SzIosDownUrl, settings.iosStoreUrl);
+        Log().LogInfo("IOS包下载地址为:" + url);
+        if (!url.empty()) Host::Get().OpenUrl(url);
+    }
+}
+
+// A failed write leaves as an exception, which the routine's host logs.
+void UpdateHelper::PollPackage(const WebRequest& request, const Order& order) const {
+    if (!request.IsDone() || request.Failed()) return order.Report(RoundToHundredths(request.Progress()));
+    WriteFile(AndroidAPkAssetPath(), request.Bytes());
+    order.Report(1.0f);
+    order.Report(UpdateResult::PackageDownloaded);
+    if (installPackage) installPackage(AndroidAPkAssetPath());
+}

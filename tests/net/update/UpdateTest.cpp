@@ -1,0 +1,234 @@
+#include "config/Settings.h"
+#include "engine/Time.h"
+#include "engine/io/Files.h"
+#include "engine/render/Sprite.h"
+#include "net/update/UpdateHelper.h"
+#include "resources/AssetBundleLoader.h"
+#include "resources/PathTool.h"
+#include "support/EngineTest.h"
+#include "support/SmallStore.h"
+#include "support/WebServer.h"
+#include "util/SimpleRoutineMgr.h"
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::IsEmpty;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr auto kStarted = "开始下载网络资源!  : ";
+constexpr auto kStored = "资源下载完成 : ";
+constexpr auto kFailed = "Down Load File Is Error: ";
+constexpr auto kNoList = "拉取服务器列表清单 失败 ！！！>>>> ";
+
+struct RoutineHost : Component {};
+
+class UpdateTest : public EngineTest {
+protected:
+    UpdateTest() : EngineTest([](EngineOptions& options) { options.version = "1.0.3"; }) {
+        SimpleRoutineMgr::Ins().SetBehaviour(Node::Create("host")->Add<RoutineHost>());
+        Settings::Ins().update.assetUrl = mServer.Url();
+    }
+
+    void Serve(const FileSet& files) {
+        for (const auto& [name, bytes] : files) mServer.Serve("/Windows/" + name, bytes);
+    }
+    // Only the last number counts, so this version asks for no new application.
+    void Offer(FileSet files, const std::string& version = "2.0.3") {
+        VersionInfo list{version};
+        for (const auto& [name, bytes] : files) list.Configs.push_back({0, name, ContentDigest(bytes), SvrType::Hall, 2});
+        files["Config.txt"] = list.ToJson();
+        Serve(files);
+    }
+
+    void Check(float outTimer = -1) {
+        mResults.clear();
+        mUpdater.CheckAsset(
+            SvrType::Hall, [this](float progress) { mProgress.push_back(progress); },
+            [this](UpdateResult result) { mResults.push_back(result); }, outTimer);
+    }
+    // Lets game time pass too, since downloads are polled by it.
+    bool RunUntil(const std::function<bool()>& condition) {
+        return AwaitWorkers([&] { return Step(), condition(); });
+    }
+    bool RunUntilLogged(std::string_view text) {
+        return RunUntil([&] { return mLog.Take(text) > 0; });
+    }
+    bool Ends(UpdateResult result) {
+        return RunUntil([&] { return !mResults.empty(); }) && mResults == std::vector{result};
+    }
+    // As after a restart.
+    void ForgetLists() {
+        mUpdater.StopUpdateAssets();
+        mUpdater.LoaclVersion = mUpdater.SvrVersion = std::nullopt;
+    }
+
+    static fs::path File(const std::string& name) { return PathTool::GetPersistentDataPath() + "/" + name; }
+    static std::set<std::string> FilesOnDevice() {
+        std::set<std::string> names;
+        for (const auto& entry : fs::recursive_directory_iterator(Engine::Get().GetFolders().persistent)) {
+            if (entry.is_regular_file()) names.insert(entry.path().lexically_relative(File("")));
+        }
+        return names;
+    }
+
+    WebServer mServer;
+    UpdateHelper& mUpdater = UpdateHelper::Ins();
+    std::vector<float> mProgress;
+    std::vector<UpdateResult> mResults;
+};
+
+TEST_F(UpdateTest, AChangedSpriteArrivesInItsPackAndNoOtherIsFetched) {
+    WritePacks(BuildPacks(SmallStore(10), "1.0.3"), File(""));
+    Serve(BuildPacks(SmallStore(20), "1.0.3"));
+    Check();
+    ASSERT_TRUE(Ends(UpdateResult::Updated));
+    ASSERT_EQ(mServer.Requests().size(), 2u);
+    EXPECT_EQ(mServer.Requests()[1].target, "/Windows/shop/icons.ab");
+    EXPECT_EQ(AssetBundleLoader::Ins().ABLoader<Sprite>("Shop/Icons/GoldCoin")->Size().x, 20);
+
+    Check();
+    EXPECT_THAT(mResults, ElementsAre(UpdateResult::UpToDate));
+    ForgetLists();
+    Check();
+    EXPECT_TRUE(Ends(UpdateResult::UpToDate));
+    EXPECT_EQ(mServer.Requests().size(), 3u);
+}
+
+TEST_F(UpdateTest, ElevenFilesAreInFlightUntilAllHaveArrived) {
+    FileSet files;
+    for (int i = 0; i < 25; ++i) files[fmt::format("deep/file #{}", i)] = std::to_string(i);
+    Offer(files);
+    Check();
+
+    int inFlight = 0, most = 0;
+    ASSERT_TRUE(RunUntil([&] {
+        inFlight += mLog.Take(kStarted) - mLog.Take(kStored);
+        most = std::max(most, inFlight);
+        return !mResults.empty();
+    }));
+    EXPECT_THAT(mResults, ElementsAre(UpdateResult::Updated));
+    EXPECT_EQ(most, 11);
+    EXPECT_EQ(mServer.Requests().size(), 26u);
+    EXPECT_EQ(mUpdater.NAllAssetSize, 50);
+    for (const auto& [name, bytes] : files) EXPECT_EQ(ReadFile(File(name)), bytes);
+    EXPECT_TRUE(std::is_sorted(mProgress.begin(), mProgress.end()));
+    EXPECT_EQ(std::count(mProgress.begin(), mProgress.end(), 1.0f), 1);
+    EXPECT_FALSE(mUpdater.IsUse());
+}
+
+TEST_F(UpdateTest, AServerThatFailsIsAskedUntilItRecoversAndSpoilsNothing) {
+    WriteFile(File("a"), "good");
+    Check();
+    ASSERT_TRUE(RunUntilLogged(kNoList));
+
+    mServer.Serve("/Windows/a", "", 500);
+    const VersionInfo list{"1.3", {{0, "a", "5D41402ABC4B2A76B9719D911017C592", SvrType::Hall}}};
+    Serve({{"Config.txt", list.ToJson()}});
+    ASSERT_TRUE(RunUntilLogged(kFailed));
+
+    Serve({{"a", "hellO"}});
+    ASSERT_TRUE(RunUntilLogged("资源下载未知错误 : "));
+    EXPECT_EQ(ReadFile(File("a")), "good");
+    EXPECT_THAT(mResults, IsEmpty());
+
+    Serve({{"a", "hello"}});
+    EXPECT_TRUE(Ends(UpdateResult::Updated));
+    EXPECT_EQ(ReadFile(File("a")), "hello");
+    mLog.Take(kNoList);
+    mLog.Take("HTTP status");
+}
+
+TEST_F(UpdateTest, TheTimeOutEndsEverythingAndTheNextRunCompletes) {
+    const FileSet files{{"quick", "1"}, {"slow", "2222"}};
+    Offer(files);
+    mServer.Stall("/Windows/slow", "2222");
+    const auto before = FilesOnDevice();
+    Check(30);
+    // No game time passes until both transfers are as far as they will come.
+    ASSERT_TRUE(AwaitWorkers([&] { return mServer.Requests().size() == 3; }));
+    Wait(29.9);
+    EXPECT_THAT(mResults, IsEmpty());
+    Wait(0.2);
+    EXPECT_THAT(mResults, ElementsAre(UpdateResult::TimedOut));
+    EXPECT_FALSE(mUpdater.IsUse());
+
+    mProgress.clear();
+    Wait(1);
+    EXPECT_THAT(mProgress, IsEmpty());
+    auto left = FilesOnDevice();
+    left.erase("quick");
+    EXPECT_EQ(left, before);
+
+    ForgetLists();
+    Offer(files);
+    Check();
+    EXPECT_TRUE(Ends(UpdateResult::Updated));
+    EXPECT_EQ(ReadFile(File("slow")), "2222");
+}
+
+TEST_F(UpdateTest, AStoppedUpdateIsNotRevivedByALateList) {
+    Offer({{"a", "1"}});
+    Check();
+    mUpdater.ChangeScenesHandle();
+    // A second update gives the first one's answers the time to arrive.
+    mUpdater.CheckAsset(SvrType::Login, {}, {}, -1);
+    ASSERT_TRUE(RunUntil([&] { return !mUpdater.IsUse() && mServer.Requests().size() >= 2; }));
+    Wait(1);
+    EXPECT_FALSE(mLog.Has(kStarted));
+    EXPECT_TRUE(mUpdater.CheckGameUpdateState(SvrType::Hall));
+}
+
+TEST_F(UpdateTest, NothingIsWrittenForAPathThatLeavesTheFolder) {
+    FileSet files{{"fine..name", "1"}};
+    const std::string absolute = Engine::Get().GetFolders().persistent / "absolute";
+    for (const char* path : {"../up", "a/../../up", "..\\up", absolute.c_str(), "", ".", "a/", "C:up", "config.txt",
+                             "Config.txt/a", "fine..name.partial"}) {
+        files[path] = "1";
+    }
+    files[std::string("..\0/up", 6)] = "1";
+    Offer(files);
+    auto expected = FilesOnDevice();
+    expected.insert({"fine..name", "Config.txt"});
+
+    Check();
+    ASSERT_TRUE(Ends(UpdateResult::Updated));
+    EXPECT_EQ(mLog.Take("refused the unsafe path"), std::ssize(files) - 1);
+    EXPECT_EQ(FilesOnDevice(), expected);
+    EXPECT_EQ(VersionInfo::Parse(*ReadFile(File("Config.txt"))).Configs.size(), 1u);
+}
+
+TEST_F(UpdateTest, AnErrorGivesNoResultAndLeavesItBusy) {
+    const auto failsWith = [&](std::string_view line) {
+        Check();
+        EXPECT_TRUE(RunUntilLogged(line)) << line;
+        Wait(1);
+        EXPECT_THAT(mResults, IsEmpty()) << line;
+        EXPECT_TRUE(mUpdater.IsUse()) << line;
+        ForgetLists();
+    };
+    Serve({{"Config.txt", "<html>"}});
+    failsWith("not valid JSON");
+    for (const char* version : {"7", "1.x", "x.1"}) {
+        Offer({}, version);
+        failsWith("is no version");
+    }
+
+    Offer({{"a", "1"}});
+    for (const char* blocked : {"a", "Config.txt"}) {
+        fs::create_directories(File(blocked));
+        failsWith("cannot write " + File(blocked).string());
+        fs::remove(File(blocked));
+        EXPECT_FALSE(fs::exists(File("Config.txt")));
+    }
+}
+
+TEST_F(UpdateTest, WithoutAnAssetServerNothingIsFetched) {
+    Settings::Ins().update.assetUrl.clear();
+    Check();
+    EXPECT_THAT(mResults, ElementsAre(UpdateResult::UpToDate));
+    EXPECT_FALSE(mUpdater.IsUse() || mLog.Has("拉取"));
+}
+
+}  // namespace

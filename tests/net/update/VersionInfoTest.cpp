@@ -1,0 +1,37 @@
+#include "net/update/VersionInfo.h"
+
+#include <gmock/gmock.h>
+
+using testing::ElementsAre;
+
+namespace {
+
+TEST(VersionInfoTest, ReadsTheServersFormAndNothingElse) {
+    const VersionInfo list = VersionInfo::Parse(
+        "\xEF\xBB\xBF"
+        R"({"Version": "1.2", "Extra": 1,
+            "Configs": [{"Id": 3, "Path": "a/b.ab", "MD5": "0F", "SvrType": 2, "NSize": 9}, {"Path": null}]})");
+    EXPECT_EQ(list, (VersionInfo{"1.2", {{3, "a/b.ab", "0F", SvrType::Hall, 9}, {}}}));
+    EXPECT_EQ(VersionInfo::Parse(list.ToJson()), list);
+
+    const std::string deep = R"({"Configs": )" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    for (const char* damaged : {"", "<html>", "[]", R"({"Version": 1.2})", R"({"Configs": {}})",
+                                R"({"Configs": [{"NSize": 1e99}]})", R"({"Configs": [{"Id": 2147483648}]})",
+                                deep.c_str()}) {
+        EXPECT_THROW(VersionInfo::Parse(damaged), VersionError) << std::string_view(damaged).substr(0, 40);
+    }
+}
+
+TEST(VersionInfoTest, ThePlanTakesWhatIsNewOrChangedInOneServerKind) {
+    constexpr SvrType kHall = SvrType::Hall, kLogin = SvrType::Login;
+    const AssetBundleInfo same{1, "same", "1", kHall, 1}, gone{2, "gone", "2", kHall, 2};
+    const AssetBundleInfo changed{8, "changed", "new", kHall, 30}, added{9, "Same", "1", kHall, 4};
+    const VersionInfo local{"1.0", {same, gone, {3, "changed", "old", kLogin, 3}}};
+    const VersionInfo server{"2.0", {added, {7, "other", "5", kLogin, 5}, changed, same}};
+
+    const UpdatePlan plan = GetUpdataConfigurationFile(local, server, kHall);
+    EXPECT_THAT(plan.downloads, ElementsAre(added, changed));
+    EXPECT_EQ(plan.merged, (VersionInfo{"2.0", {same, gone, {3, "changed", "new", kHall, 30}, added}}));
+}
+
+}  // namespace
