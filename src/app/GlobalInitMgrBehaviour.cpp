@@ -7,8 +7,10 @@
 #include "kernel/LocalMsgMgrBehaviour.h"
 #include "kernel/SceneMgrBehaviour.h"
 #include "net/tcp/GameNetMgr.h"
+#include "net/update/UpdateHelper.h"
 #include "platform/bridge/SdkMgr.h"
 #include "platform/tools/ToolMgrBehaviour.h"
+#include "resources/AssetBundleLoader.h"
 #include "toolkit/AudioSourceMgrBehaviour.h"
 #include "toolkit/MusicMgr.h"
 #include "toolkit/UICameraHelper.h"
@@ -38,6 +40,7 @@ void GlobalInitMgrBehaviour::InitNativeBridge() {
         return engine::Host::Get().GetPlatform() == engine::Platform::IPhone &&
                SdkMgr::Ins().CheckLiuHaibing();
     };
+    UpdateHelper::Ins().installPackage = [](const std::string& path) { SdkMgr::Ins().InstallApk(path); };
 }
 
 void GlobalInitMgrBehaviour::InitLocalMsgMgr() {
@@ -50,6 +53,10 @@ void GlobalInitMgrBehaviour::InitAudioMgr() { GetNode()->GetOrAdd<AudioSourceMgr
 
 void GlobalInitMgrBehaviour::InitSceneMgr() {
     const auto scenes = GetNode()->GetOrAdd<SceneMgrBehaviour>();
+    scenes->loadScenesPack = [](const std::string& name) {
+        return AssetBundleLoader::Ins().LoadScenesAsset(name);
+    };
+    scenes->onChangeScene.Add([] { UpdateHelper::Ins().ChangeScenesHandle(); });
     scenes->onChangeScene.Add([] { MusicMgr::Ins().StopAllEffect(); });
 }
 

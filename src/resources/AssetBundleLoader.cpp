@@ -11,7 +11,9 @@ using PackPtr = AssetBundleLoader::PackPtr;
 
 namespace {
 
-void ReportUnloadable(const std::string& file) { LogMgr::Ins().LogError("资源 为空，无法加载!!!!!!!" + file); }
+void ReportUnloadable(const std::string& file) {
+    LogMgr::Ins().LogError("资源 为空，无法加载!!!!!!!" + file);
+}
 
 // One callback that fails must not cost the others their answer.
 void Answer(const std::vector<AssetBundleLoader::PackCall>& waiting, const PackPtr& pack) {
@@ -135,5 +137,6 @@ void AssetBundleLoader::ParkAssetRequest(const Address& address, PackCall load) 
     std::vector<PackCall>& waiting = mAssetRequests[address];
     waiting.push_back(std::move(load));
     if (waiting.size() > 1) return;
-    Engine::Post([address] { Answer(Ins().mAssetRequests.extract(address).mapped(), Ins().Stored(address.pack)); });
+    Engine::Post(
+        [address] { Answer(Ins().mAssetRequests.extract(address).mapped(), Ins().Stored(address.pack)); });
 }

@@ -20,7 +20,8 @@ public:
     bool LoadManifest();
 
     // "a/b/name" is the asset "name" of the pack "a/b.ab"; a path without "/" names both.
-    static void GetFileNameOrAbName(const std::string& sFilePath, std::string& sFileName, std::string& sAbName);
+    static void GetFileNameOrAbName(const std::string& sFilePath, std::string& sFileName,
+                                    std::string& sAbName);
 
     // By an asset's path, in any case of letters.
     template <class T>
@@ -42,7 +43,8 @@ public:
 
     // A dependency that fails does not stop the others.
     void LoadDependenciesAb(const std::string& sAbName);
-    void LoadDependenciesAsynAb(const std::string& sAbName, std::function<void()> callbcak, size_t nIndex = 0);
+    void LoadDependenciesAsynAb(const std::string& sAbName, std::function<void()> callbcak,
+                                size_t nIndex = 0);
 
     // From then on the pack's scenes take the place of the built-in ones.
     PackPtr LoadScenesAsset(const std::string& sScenesName);
@@ -74,7 +76,8 @@ private:
     static void ReportDamage(const std::exception& damage);
 
     PackPtr Stored(const std::string& name) const;
-    PackPtr Store(const std::string& name, PackPtr opened, const std::string& file, engine::AssetStore& store);
+    PackPtr Store(const std::string& name, PackPtr opened, const std::string& file,
+                  engine::AssetStore& store);
     PackPtr LoadWithDependencies(const std::string& name);
     std::vector<std::string> DependenciesOf(const std::string& name);
     void LoadInTurn(std::vector<std::string> names, size_t next, std::function<void()> done);

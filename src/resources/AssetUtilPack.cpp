@@ -24,13 +24,15 @@ void AddOnce(std::vector<std::string>& keys, const std::string& key) {
 }
 
 bool ContainsAny(const std::string& path, const std::vector<std::string>& keys) {
-    return std::any_of(keys.begin(), keys.end(), [&](const auto& key) { return path.find(key) != path.npos; });
+    return std::any_of(keys.begin(), keys.end(),
+                       [&](const auto& key) { return path.find(key) != path.npos; });
 }
 
 }  // namespace
 
 std::shared_ptr<Asset> AssetUtilPack::GetAsset(const std::string& strPath, bool bCache, bool bShowLog) {
-    if (const auto cached = m_dicAssetCache.find(strPath); cached != m_dicAssetCache.end()) return cached->second;
+    if (const auto cached = m_dicAssetCache.find(strPath); cached != m_dicAssetCache.end())
+        return cached->second;
 
     auto asset = SimpleResMgr::Ins().Load<Asset>(strPath);
     if (!asset && bShowLog) {

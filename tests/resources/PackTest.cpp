@@ -15,7 +15,9 @@ constexpr auto kUnloadable = "资源 为空，无法加载!!!!!!!";
 
 class PackTest : public EngineTest {
 protected:
-    static std::string File(const std::string& name) { return PathTool::GetPersistentDataPath() + "/" + name; }
+    static std::string File(const std::string& name) {
+        return PathTool::GetPersistentDataPath() + "/" + name;
+    }
     static void Install(const FileSet& store = SmallStore()) {
         WritePacks(BuildPacks(store, "1.0.0"), PathTool::GetPersistentDataPath());
     }

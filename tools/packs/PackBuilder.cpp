@@ -79,7 +79,8 @@ private:
     Draft& List(const std::string& path) {
         const auto [pack, asset] = AddressOf(path);
         const std::string& listed = packs[pack].index.emplace(asset, path).first->second;
-        if (listed != path) throw std::runtime_error(listed + " and " + path + " would share a name in " + pack);
+        if (listed != path)
+            throw std::runtime_error(listed + " and " + path + " would share a name in " + pack);
         mPaths.insert(path);
         return packs[pack];
     }

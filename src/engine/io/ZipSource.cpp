@@ -18,7 +18,8 @@ Archive OpenArchive(std::string_view bytes) {
 
 // The declared size may lie, so memory is taken only as the bytes come.
 std::optional<std::string> ReadEntry(zip_t* archive, zip_uint64_t index, zip_uint64_t declaredSize) {
-    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(archive, index, 0), zip_fclose);
+    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(archive, index, 0),
+                                                                  zip_fclose);
     if (!file) return std::nullopt;
 
     std::string bytes;

@@ -57,7 +57,9 @@ std::string UpdateHelper::AssetUrl() {
     return url.empty() || url.ends_with('/') ? url : url + '/';
 }
 
-std::string UpdateHelper::AndroidAPkAssetPath() { return Engine::Get().GetFolders().persistent / "tarnelo.apk"; }
+std::string UpdateHelper::AndroidAPkAssetPath() {
+    return Engine::Get().GetFolders().persistent / "tarnelo.apk";
+}
 
 void UpdateHelper::CheckAsset(SvrType type, ProgressAction intervalAction, ResultAction successAction,
                               float outTimer) {
@@ -107,7 +109,8 @@ void UpdateHelper::ServerVersionHandle(VersionInfo list, SvrType type, ProgressA
 void UpdateHelper::GetVersion(std::string_view sVersion, int& nMaxVersion, int& nMinVersion) {
     const std::vector<std::string_view> numbers = Common::Util::Split(sVersion, '.');
     const auto first = Common::Util::ToInt(numbers.front()), last = Common::Util::ToInt(numbers.back());
-    if (numbers.size() < 2 || !first || !last) throw VersionError(fmt::format("\"{}\" is no version", sVersion));
+    if (numbers.size() < 2 || !first || !last)
+        throw VersionError(fmt::format("\"{}\" is no version", sVersion));
     nMaxVersion = *first;
     nMinVersion = *last;
 }
@@ -119,7 +122,9 @@ void UpdateHelper::DownLoaclVersion(const Order& order) {
     Log().LogInfo("拉取本地列表清单 >>>> " + path);
     if (const auto text = ReadFile(path)) return Accept(LoaclVersion, *text, order);
 
-    const auto accept = [this, order](const WebRequest& request) { Accept(LoaclVersion, request.Text(), order); };
+    const auto accept = [this, order](const WebRequest& request) {
+        Accept(LoaclVersion, request.Text(), order);
+    };
     const auto startEmpty = [this, order] {
         Log().LogInfo("本地不存在列表清单!!!!!!");
         LoaclVersion = {.Version = Engine::Get().Version()};
@@ -132,7 +137,9 @@ void UpdateHelper::DownServerVersion(const Order& order) {
     const std::string url = PlatformFolderUrl() + ConfigName;
     Log().LogInfo("拉取服务器列表清单 >>>> " + url);
 
-    const auto accept = [this, order](const WebRequest& request) { Accept(SvrVersion, request.Text(), order); };
+    const auto accept = [this, order](const WebRequest& request) {
+        Accept(SvrVersion, request.Text(), order);
+    };
     const auto retry = [this, order, url] {
         Log().LogError("拉取服务器列表清单 失败 ！！！>>>> " + url);
         DownServerVersion(order);
@@ -183,11 +190,13 @@ void UpdateHelper::ComparisonVersion(const Order& order) {
 
 void UpdateHelper::StartDownloads(UpdatePlan plan, const Order& order) {
     if (order.outTimer > 0) {
-        TimerCountHelper::In(kTimeOutTag, order.outTimer, {&mUpdate, [this, order] { UpdateAssetOutTime(order); }});
+        TimerCountHelper::In(kTimeOutTag, order.outTimer,
+                             {&mUpdate, [this, order] { UpdateAssetOutTime(order); }});
     }
     mDownloads = std::make_shared<AssetDownloads>(PlatformFolderUrl(), plan.downloads);
     mDownloads->onProgress = [order](float progress) { order.Report(progress); };
-    mDownloads->onFinished = Guard(&mUpdate, [this, merged = std::move(plan.merged), order] { Finish(merged, order); });
+    mDownloads->onFinished =
+        Guard(&mUpdate, [this, merged = std::move(plan.merged), order] { Finish(merged, order); });
     mDownloads->DownLoadAssetBundles();
 }
 
@@ -213,7 +222,8 @@ void UpdateHelper::UpdateAssetOutTime(const Order& order) {
 
 void UpdateHelper::UpdataMaxVersionHandle(const Order& order) {
     TipsPanelMediator::Show("检测到版本更新,是否需要更新游戏?(Tips:取消则退出游戏!)",
-                            Guard(&mUpdate, [this, order] { FetchPackage(order); }), [] { Engine::Get().Quit(); });
+                            Guard(&mUpdate, [this, order] { FetchPackage(order); }),
+                            [] { Engine::Get().Quit(); });
 }
 
 void UpdateHelper::FetchPackage(const Order& order) {

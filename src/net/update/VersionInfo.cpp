@@ -36,7 +36,8 @@ int32_t IntegerOf(const Json& record, const char* name) {
     using Limits = std::numeric_limits<int32_t>;
     const Json* value = Member(record, name);
     if (!value) return 0;
-    if (!value->is_number_integer() || value->get<double>() < Limits::min() || value->get<double>() > Limits::max()) {
+    if (!value->is_number_integer() || value->get<double>() < Limits::min() ||
+        value->get<double>() > Limits::max()) {
         Fail(name + std::string(" must be a 32-bit integer"));
     }
     return value->get<int32_t>();
@@ -104,7 +105,8 @@ UpdatePlan GetUpdataConfigurationFile(const VersionInfo& local, const VersionInf
             continue;
         }
         const size_t at = firstAt.emplace(offered.Path, merged.size()).first->second;
-        if (at >= local.Configs.size() || local.Configs[at].MD5 != offered.MD5) plan.downloads.push_back(offered);
+        if (at >= local.Configs.size() || local.Configs[at].MD5 != offered.MD5)
+            plan.downloads.push_back(offered);
         if (at == merged.size()) merged.push_back(offered);
         merged[at].MD5 = offered.MD5;
         merged[at].SvrType = offered.SvrType;

@@ -42,7 +42,8 @@ std::optional<std::string_view> SectionName(std::string_view line) {
 }
 
 template <class Number>
-std::vector<Number> Numbers(std::string_view text, char separator, std::optional<Number> (*parse)(std::string_view)) {
+std::vector<Number> Numbers(std::string_view text, char separator,
+                            std::optional<Number> (*parse)(std::string_view)) {
     std::vector<Number> numbers;
     for (const std::string_view part : Split(text, separator)) {
         if (const std::optional<Number> number = parse(part)) numbers.push_back(*number);
@@ -68,7 +69,8 @@ void ConfFileParse::LoadStr(std::string_view strContent) {
     }
 }
 
-std::string ConfFileParse::GetString(std::string_view section, std::string_view k, std::string_view dfValue) const {
+std::string ConfFileParse::GetString(std::string_view section, std::string_view k,
+                                     std::string_view dfValue) const {
     return std::string(Find(section, k).value_or(dfValue));
 }
 
@@ -94,7 +96,8 @@ void ConfFileParse::ParesSection(std::vector<int32_t>& listInfo, std::string_vie
     for (const std::string_view part : Split(value, '|')) {
         if (part.empty()) continue;
         const std::optional<int32_t> number = ToInt(part);
-        if (!number) throw std::invalid_argument(fmt::format("[{}] {}: {} is no integer", szSection, szKey, part));
+        if (!number)
+            throw std::invalid_argument(fmt::format("[{}] {}: {} is no integer", szSection, szKey, part));
         listInfo.push_back(*number);
     }
 }

@@ -28,7 +28,8 @@ public:
     std::vector<int32_t> GetIntList(std::string_view section, std::string_view k, char s) const;
     std::vector<float> GetFloatList(std::string_view section, std::string_view k, char s) const;
     // Appends the integers between "|". Throws std::invalid_argument at the first part that is none.
-    void ParesSection(std::vector<int32_t>& listInfo, std::string_view szSection, std::string_view szKey) const;
+    void ParesSection(std::vector<int32_t>& listInfo, std::string_view szSection,
+                      std::string_view szKey) const;
 
     void SetString(std::string_view section, std::string_view k, std::string_view v);
     void SetInt(std::string_view section, std::string_view k, int32_t v);

@@ -44,7 +44,9 @@ engine::Vec2 ExcelFileParse::GetVector2(int iRowIndex, std::string_view key) con
 engine::Vec3 ExcelFileParse::GetVector3(int iRowIndex, std::string_view key) const {
     const std::string cell = GetString(iRowIndex, key);
     const std::vector<std::string_view> parts = Split(cell, ',');
-    const auto part = [&](size_t index) { return index < parts.size() ? ToFloat(parts[index]).value_or(0) : 0; };
+    const auto part = [&](size_t index) {
+        return index < parts.size() ? ToFloat(parts[index]).value_or(0) : 0;
+    };
     return {part(0), part(1), part(2)};
 }
 

@@ -28,7 +28,9 @@ public:
         return parse;
     }
 
-    static std::string GetConfStr(const std::string& filename) { return ReadConfText(filename, true).value_or(""); }
+    static std::string GetConfStr(const std::string& filename) {
+        return ReadConfText(filename, true).value_or("");
+    }
 
     static void CleanCache(const std::string& filename) { m_ConfPareCache.erase(filename); }
     static void CleanCacheAll() { m_ConfPareCache.clear(); }
@@ -47,8 +49,8 @@ public:
                                float defval = 0) {
         return GetConfPare(filename)->GetFloat(section, key, defval);
     }
-    static std::string GetValueStr(std::string_view key, const std::string& filename, std::string_view section,
-                                   std::string_view defval = {}) {
+    static std::string GetValueStr(std::string_view key, const std::string& filename,
+                                   std::string_view section, std::string_view defval = {}) {
         return GetConfPare(filename)->GetString(section, key, defval);
     }
 };

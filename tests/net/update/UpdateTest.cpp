@@ -37,7 +37,8 @@ protected:
     // Only the last number counts, so this version asks for no new application.
     void Offer(FileSet files, const std::string& version = "2.0.3") {
         VersionInfo list{version};
-        for (const auto& [name, bytes] : files) list.Configs.push_back({0, name, ContentDigest(bytes), SvrType::Hall, 2});
+        for (const auto& [name, bytes] : files)
+            list.Configs.push_back({0, name, ContentDigest(bytes), SvrType::Hall, 2});
         files["Config.txt"] = list.ToJson();
         Serve(files);
     }
@@ -183,8 +184,8 @@ TEST_F(UpdateTest, AStoppedUpdateIsNotRevivedByALateList) {
 TEST_F(UpdateTest, NothingIsWrittenForAPathThatLeavesTheFolder) {
     FileSet files{{"fine..name", "1"}};
     const std::string absolute = Engine::Get().GetFolders().persistent / "absolute";
-    for (const char* path : {"../up", "a/../../up", "..\\up", absolute.c_str(), "", ".", "a/", "C:up", "config.txt",
-                             "Config.txt/a", "fine..name.partial"}) {
+    for (const char* path : {"../up", "a/../../up", "..\\up", absolute.c_str(), "", ".", "a/", "C:up",
+                             "config.txt", "Config.txt/a", "fine..name.partial"}) {
         files[path] = "1";
     }
     files[std::string("..\0/up", 6)] = "1";

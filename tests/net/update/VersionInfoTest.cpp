@@ -15,9 +15,9 @@ TEST(VersionInfoTest, ReadsTheServersFormAndNothingElse) {
     EXPECT_EQ(VersionInfo::Parse(list.ToJson()), list);
 
     const std::string deep = R"({"Configs": )" + std::string(100000, '[') + std::string(100000, ']') + "}";
-    for (const char* damaged : {"", "<html>", "[]", R"({"Version": 1.2})", R"({"Configs": {}})",
-                                R"({"Configs": [{"NSize": 1e99}]})", R"({"Configs": [{"Id": 2147483648}]})",
-                                deep.c_str()}) {
+    for (const char* damaged :
+         {"", "<html>", "[]", R"({"Version": 1.2})", R"({"Configs": {}})",
+          R"({"Configs": [{"NSize": 1e99}]})", R"({"Configs": [{"Id": 2147483648}]})", deep.c_str()}) {
         EXPECT_THROW(VersionInfo::Parse(damaged), VersionError) << std::string_view(damaged).substr(0, 40);
     }
 }

@@ -1,0 +1,145 @@
+// Content packs and the hot update inside the running game.
+#include "app/GlobalUIMgrBehaviour.h"
+#include "app/Launch.h"
+#include "config/AppBaseDataVO.h"
+#include "config/Settings.h"
+#include "engine/io/Files.h"
+#include "engine/io/Host.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/GameModel.h"
+#include "kernel/DarvekFacade.h"
+#include "kernel/DarvekUiViewMediator.h"
+#include "kernel/OSUIView.h"
+#include "kernel/SceneMgrBehaviour.h"
+#include "net/update/UpdateHelper.h"
+#include "resources/PathTool.h"
+#include "support/EngineTest.h"
+#include "support/SmallStore.h"
+#include "support/WebServer.h"
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+struct Device : Host {
+    Platform GetPlatform() const override { return platform; }
+    void OpenUrl(const std::string& url) override { opened.push_back(url); }
+    HostValue Call(std::string_view method, const HostArguments& arguments) override {
+        if (method == "InstallApk") installed = ReadFile(std::get<std::string>(arguments.at(0)));
+        return {};
+    }
+
+    Platform platform = Platform::Desktop;
+    std::vector<std::string> opened;
+    std::optional<std::string> installed;
+};
+
+class ContentTest : public EngineTest {
+protected:
+    ContentTest()
+        : EngineTest([](EngineOptions& options) {
+              options.version = "1.0.3";
+              options.host = std::make_unique<Device>();
+          }) {
+        WriteFile(Engine::Get().GetFolders().settings / "plinkora.toml", fmt::format(R"(
+            game.load_mode = "packs"
+            update.asset_url = "{0}/"
+            update.android_package_url = "{0}/game.apk"
+            update.ios_store_url = "store://game")",
+                                                                                     mServer.Url()));
+        GameModel::Ins().SetPrivacyAgreementDeclared(true);
+        StartGame({});
+        Step();
+    }
+
+    void Check() {
+        mUpdater.CheckAsset(
+            SvrType::Hall, {}, [this](UpdateResult result) { mResults.push_back(result); }, -1);
+    }
+    void AnswerPrompt(Platform platform, const std::string& button) {
+        mDevice.platform = platform;
+        const std::string folder = platform == Platform::Android ? "/Android" : "/IPhone";
+        mServer.Serve(folder + "/Config.txt", R"({"Version": "1.0.10"})");
+        Check();
+        ASSERT_TRUE(
+            AwaitWorkers([] { return IsShown("检测到版本更新,是否需要更新游戏?(Tips:取消则退出游戏!)"); }));
+        Wait(1);
+        Click(Scene::Get().Find("Btn_List/" + button));
+    }
+    static bool IsShown(const std::string& words) {
+        const auto texts = Scene::Get().Root().GetAllBelow<Text>();
+        return std::any_of(texts.begin(), texts.end(),
+                           [&](const auto& text) { return text->GetText() == words; });
+    }
+
+    WebServer mServer;
+    Device& mDevice = static_cast<Device&>(Host::Get());
+    UpdateHelper& mUpdater = UpdateHelper::Ins();
+    std::vector<UpdateResult> mResults;
+};
+
+struct StallView : OSUIView {
+    using OSUIView::OSUIView;
+};
+
+struct StallMediator : DarvekUiViewMediator<StallView> {
+    StallMediator(Ref<UIView> view, Ref<UIMgr> uiMgr)
+        : DarvekUiViewMediator("Stall", view, uiMgr, "show", "hide") {}
+};
+
+TEST_F(ContentTest, AScreenIsBuiltFromAPack) {
+    constexpr int kViewId = 9000;
+    WritePacks(BuildPacks(SmallStore(), "1.0.3"), PathTool::GetPersistentDataPath());
+    const auto manager = Scene::Get().FindComponent<GlobalUIMgrBehaviour>();
+    manager->RegMediatorAsyn<StallMediator>(kViewId);
+    manager->RegUIViewAsyn<StallView>(kViewId, "Shop/Views/Stall", manager->Canvas3());
+    ASSERT_TRUE(AwaitWorkers([] { return DarvekFacade::Ins().HasMediator("Stall"); }));
+
+    EXPECT_FALSE(Scene::Get().Find("Canvas3/Stall"));
+    DarvekFacade::Ins().SendNotification("show");
+    EXPECT_EQ(Scene::Get().Find("Canvas3/Stall/price")->Get<Image>()->GetSprite()->name, "GoldCoin");
+}
+
+TEST_F(ContentTest, ASceneChangeStopsTheUpdateAndEntersThePackedScene) {
+    WritePacks(BuildPacks(SmallStore(), "1.0.3"), PathTool::GetPersistentDataPath());
+    // Read before, as a scene that was visited is.
+    Assets::Get().Load<Template>("Scenes/Hall");
+    mServer.Stall("/Windows/Config.txt");
+    Check();
+    Check();
+    EXPECT_TRUE(IsShown("正在更新其他游戏,请稍后..."));
+
+    SceneMgrBehaviour::Ins()->LoadSceneAsync(ScenesOption::Hall);
+    EXPECT_FALSE(mUpdater.IsUse());
+    EXPECT_TRUE(WaitUntil([] { return bool(Scene::Get().Find("PackedHall")); }));
+    EXPECT_THAT(mResults, IsEmpty());
+}
+
+TEST_F(ContentTest, ANewerApplicationIsDownloadedOnAndroid) {
+    mServer.Serve("/game.apk", "package");
+    AnswerPrompt(Platform::Android, "Btn_Config");
+    ASSERT_TRUE(AwaitWorkers([&] { return Step(), !mResults.empty(); }));
+    EXPECT_THAT(mResults, ElementsAre(UpdateResult::PackageDownloaded));
+    EXPECT_EQ(ReadFile(Engine::Get().GetFolders().persistent / "tarnelo.apk"), "package");
+    EXPECT_EQ(mDevice.installed, "package");
+    EXPECT_TRUE(mUpdater.IsUse());
+}
+
+TEST_F(ContentTest, OnIPhoneThePromptOpensTheStoreAndRefusingItQuits) {
+    AnswerPrompt(Platform::IPhone, "Btn_Config");
+    mUpdater.StopUpdateAssets();
+    AppBaseDataVO::Ins().VoGameConfig.emplace().gameConfig.SzIosDownUrl = "store://delivered";
+    AnswerPrompt(Platform::IPhone, "Btn_Config");
+    EXPECT_THAT(mDevice.opened, ElementsAre("store://game", "store://delivered"));
+    EXPECT_FALSE(Engine::Get().IsQuitRequested());
+
+    mUpdater.StopUpdateAssets();
+    AnswerPrompt(Platform::IPhone, "Btn_Cancel");
+    EXPECT_TRUE(Engine::Get().IsQuitRequested());
+    EXPECT_THAT(mResults, IsEmpty());
+}
+
+}  // namespace
