@@ -3,8 +3,10 @@
 #include "app/Launch.h"
 #include "config/AppBaseDataVO.h"
 #include "config/Settings.h"
+#include "engine/io/Assets.h"
 #include "engine/io/Files.h"
 #include "engine/io/Host.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/GameModel.h"
@@ -42,7 +44,7 @@ protected:
     ContentTest()
         : EngineTest([](EngineOptions& options) {
               options.version = "1.0.3";
-              options.host = std::make_unique<Device>();
+              options.host = std::make_shared<Device>();
           }) {
         WriteFile(Engine::Get().GetFolders().settings / "plinkora.toml", fmt::format(R"(
             game.load_mode = "packs"

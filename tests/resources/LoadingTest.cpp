@@ -1,3 +1,4 @@
+#include "config/AppBaseDataVO.h"
 #include "engine/audio/Clip.h"
 #include "resources/DepthResMgr.h"
 #include "support/EngineTest.h"
@@ -34,6 +35,7 @@ TEST_F(Loading, WhatIsMissingLoadsAsNothingAndCannotBeCopied) {
 }
 
 TEST_F(Loading, TheAsynchronousLoadFindsNothingWithoutPacks) {
+    AppBaseDataVO::Ins().ResLoadType = ResLoadType::Resource;
     int calls = 0;
     SimpleResMgr::Ins().LoadAsyn<Material>(kGray, [&](const auto& material) {
         EXPECT_FALSE(material);

@@ -1,5 +1,6 @@
 #include "engine/io/Files.h"
 #include "engine/io/ZipSource.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/Image.h"
 #include "resources/AssetBundleLoader.h"
 #include "resources/PathTool.h"
