@@ -23,7 +23,7 @@ void ReportAccount(std::string_view method, std::string_view outcome) {
 
 }  // namespace
 
-void MyAndroidSDK::Started() {
+void MyAndroidSDK::Created() {
     EventMsgMgr& events = EventMsgMgr::Ins();
     events.RegisterEvent(MessageDef::CHECK_PERMISSION_EVENT, {this, [] { CheckPermission(); }});
     events.RegisterEvent(MessageDef::REPORT_USER_REGISTER_EVENT,
