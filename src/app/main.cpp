@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <CLI/App.hpp>
 #include <CLI/Config.hpp>
 #include <CLI/Formatter.hpp>
@@ -15,9 +17,16 @@ using namespace engine;
 
 namespace {
 
+// Left alone, the allocator learns to keep blocks the size of a decoded picture after they are freed.
+void ReturnLargeBlocksAtOnce() {
+    constexpr int kLargeBlock = 256 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+}
+
 void Play(const LaunchOptions& launch) {
+    ReturnLargeBlocksAtOnce();
     EngineOptions options = launch.ForEngine();
-    auto display = std::make_unique<Window>("Plinkora", options.screenSize);
+    auto display = std::make_unique<Window>();
     Window& window = *display;
     options.display = std::move(display);
     options.audio = OpenSpeaker();
@@ -25,8 +34,8 @@ void Play(const LaunchOptions& launch) {
     options.seed = std::random_device()();
 
     Engine engine(std::move(options));
+    window.OpenWhile("Plinkora", [&] { StartGame(launch); });
     if (const auto icon = Assets::Get().Load<Texture>("Icon")) window.SetIcon(icon->Pixels());
-    StartGame(launch);
     window.Run(engine);
 }
 

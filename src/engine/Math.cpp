@@ -10,6 +10,11 @@ Rect Rect::Intersect(const Rect& other) const {
                    {std::min(Max().x, other.Max().x), std::min(Max().y, other.Max().y)});
 }
 
+Rect Rect::Union(const Rect& other) const {
+    return Between({std::min(x, other.x), std::min(y, other.y)},
+                   {std::max(Max().x, other.Max().x), std::max(Max().y, other.Max().y)});
+}
+
 float Length(Vec2 vector) { return std::sqrt(vector.x * vector.x + vector.y * vector.y); }
 
 Rect Affine::Apply(const Rect& rect) const {

@@ -46,6 +46,16 @@ TEST_F(DrawingTest, OnlyAFrameThatChangedIsDrawnAndASheetIsOneBatch) {
     EXPECT_EQ(gPresented, 2);
 }
 
+TEST_F(DrawingTest, AGraphicJoinsAnEarlierBatchOnlyIfItCoversNothingBetween) {
+    const Ref<Node> root = Build(R"({"children": [{"Image": {"sprite": "Sprites/stargray"}},
+        {"size": 50, "Image": {}}, {"name": "last", "Image": {"sprite": "Sprites/stargray"}}]})");
+    Step();
+    EXPECT_EQ(gBatches, 3);
+    root->Find("last")->SetPosition({200, 0});
+    Step();
+    EXPECT_EQ(gBatches, 2);
+}
+
 TEST_F(DrawingTest, ASlicedSpriteKeepsItsEdges) {
     const auto sprite = Sprite::Whole(std::make_shared<Texture>(Bitmap(40, 40)));
     sprite->slice = {.left = 10, .right = 20};

@@ -8,7 +8,7 @@
 namespace engine {
 namespace {
 
-Blob Map(int descriptor) {
+Blob Map(int descriptor, const std::filesystem::path& file) {
     struct stat status {};
     if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) return {};
     const auto size = static_cast<size_t>(status.st_size);
@@ -17,7 +17,8 @@ Blob Map(int descriptor) {
     void* start = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, descriptor, 0);
     if (start == MAP_FAILED) return {};
     return {{static_cast<const char*>(start), size},
-            std::shared_ptr<void>(start, [size](void* mapped) { munmap(mapped, size); })};
+            std::shared_ptr<void>(start, [size](void* mapped) { munmap(mapped, size); }),
+            file};
 }
 
 }  // namespace
@@ -27,10 +28,15 @@ Blob Blob::Own(std::string bytes) {
     return {*owned, owned};
 }
 
+void Blob::Rest() const {
+    if (!mappedFile.empty()) madvise(const_cast<char*>(bytes.data()), bytes.size(), MADV_DONTNEED);
+}
+
 Blob FolderSource::Read(const std::string& name) const {
-    const int descriptor = open((mFolder / name).c_str(), O_RDONLY | O_CLOEXEC);
+    const std::filesystem::path file = mFolder / name;
+    const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (descriptor < 0) return {};
-    Blob blob = Map(descriptor);
+    Blob blob = Map(descriptor, file);
     close(descriptor);
     return blob;
 }

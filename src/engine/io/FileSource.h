@@ -13,9 +13,13 @@ namespace engine {
 struct Blob {
     std::string_view bytes;
     std::shared_ptr<const void> keeper;
+    // The file that the bytes are a mapping of, if they are one.
+    std::filesystem::path mappedFile;
 
     static Blob Own(std::string bytes);
     explicit operator bool() const { return keeper != nullptr; }
+    // Gives a mapping's memory back until the bytes are next read.
+    void Rest() const;
 };
 
 class FileSource {

@@ -30,13 +30,14 @@ struct DrawList {
     };
     struct Batch {
         Paint paint;
-        int first = 0, count = 0;
+        // Three a triangle, and the rectangle around them.
+        std::vector<Point> points;
+        Rect bounds;
     };
 
     Vec2 screenSize{0, 0};
     // The part of the screen that is drawn on, as shares of its size.
     Rect viewport{0, 0, 1, 1};
-    std::vector<Point> points;
     std::vector<Batch> batches;
 };
 

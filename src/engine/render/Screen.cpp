@@ -24,13 +24,30 @@ Affine Snapped(Affine world, float pixelScale) {
     return world;
 }
 
-void Append(DrawList& frame, const Mesh& mesh, const Paint& paint, const Affine& world, float alpha) {
-    if (frame.batches.empty() || frame.batches.back().paint != paint) {
-        frame.batches.push_back({paint, static_cast<int>(frame.points.size()), 0});
+Rect BoundsOf(const Mesh& mesh) {
+    Vec2 min = mesh.front().position, max = min;
+    for (const Vertex& vertex : mesh) {
+        min = {std::min(min.x, vertex.position.x), std::min(min.y, vertex.position.y)};
+        max = {std::max(max.x, vertex.position.x), std::max(max.y, vertex.position.y)};
     }
-    frame.batches.back().count += static_cast<int>(mesh.size());
+    return Rect::Between(min, max);
+}
+
+// Triangles may be drawn earlier than their turn if they touch nothing that is drawn in between.
+DrawList::Batch& BatchFor(DrawList& frame, const Paint& paint, const Rect& bounds) {
+    for (auto batch = frame.batches.rbegin(); batch != frame.batches.rend(); ++batch) {
+        if (batch->paint == paint) return *batch;
+        if (!batch->bounds.Intersect(bounds).IsEmpty()) break;
+    }
+    return frame.batches.emplace_back(DrawList::Batch{paint, {}, bounds});
+}
+
+void Append(DrawList& frame, const Mesh& mesh, const Paint& paint, const Affine& world, float alpha) {
+    const Rect bounds = world.Apply(BoundsOf(mesh));
+    DrawList::Batch& batch = BatchFor(frame, paint, bounds);
+    batch.bounds = batch.bounds.Union(bounds);
     for (const auto& [position, uv, color] : mesh) {
-        frame.points.push_back({world.Apply(position),
+        batch.points.push_back({world.Apply(position),
                                 {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a * alpha)},
                                 uv});
     }
@@ -67,7 +84,6 @@ const DrawList& Screen::Compose(float pixelScale) {
 }
 
 void Screen::ComposeOnce() {
-    mFrame.points.clear();
     mFrame.batches.clear();
     for (const Outline::Entry& entry : mOutline.Build()) {
         const DrawState& state = entry.state;

@@ -11,6 +11,7 @@ namespace {
 
 Bitmap Decoded(const Blob& file, const std::string& name) {
     std::optional<Bitmap> bitmap = Bitmap::Decode(file.bytes);
+    file.Rest();
     if (!bitmap) throw std::runtime_error(name + ": not a picture");
     return std::move(*bitmap);
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/Time.h"
 #include "engine/render/Texture.h"
 
 namespace engine::sdl {
@@ -9,8 +10,7 @@ namespace {
 
 // Below this the fine pixels would be shrunk too far for the filter, and shimmer.
 constexpr float kFineFromScale = 0.9f;
-// A texture that is not drawn for this many frames gives its memory back.
-constexpr int64_t kIdleFrames = 600;
+constexpr double kKeptOutOfSightSeconds = 1;
 constexpr SDL_Color kLetterbox{16, 42, 36, 255};
 
 void Desaturate(Bitmap& bitmap) {
@@ -18,6 +18,10 @@ void Desaturate(Bitmap& bitmap) {
         uint8_t* rgb = &bitmap.pixels[i];
         rgb[0] = rgb[1] = rgb[2] = static_cast<uint8_t>(0.299f * rgb[0] + 0.587f * rgb[1] + 0.114f * rgb[2]);
     }
+}
+
+bool WantsFine(const Texture& texture, float pixelScale) {
+    return texture.HasFinePixels() && pixelScale >= kFineFromScale;
 }
 
 int Whole(float value) { return static_cast<int>(std::lround(value)); }
@@ -31,6 +35,16 @@ SDL_Rect ToPixels(const Rect& rect) {
 
 Painter::Painter(SDL_Window* window) : mRenderer(Own(SDL_CreateRenderer(window, -1, 0), "start drawing")) {}
 
+Painter::Pictures Painter::Decode(const DrawList& frame, float pixelScale) {
+    Pictures pictures;
+    for (const DrawList::Batch& batch : frame.batches) {
+        const Texture* texture = batch.paint.texture;
+        if (!texture || texture->Held() || pictures.contains(texture)) continue;
+        pictures[texture] = texture->Pixels(WantsFine(*texture, pixelScale));
+    }
+    return pictures;
+}
+
 Vec2i Painter::OutputSize() const {
     Vec2i size{0, 0};
     SDL_GetRendererOutputSize(mRenderer.get(), &size.x, &size.y);
@@ -40,12 +54,17 @@ Vec2i Painter::OutputSize() const {
 void Painter::SetVSync(bool on) { SDL_RenderSetVSync(mRenderer.get(), on); }
 
 void Painter::Present(const DrawList& frame, float pixelScale, Vec2i corner) {
+    for (auto& [key, upload] : mUploads) upload.hiddenSince = upload.hiddenSince.value_or(Time::Real());
     Draw(frame, pixelScale, corner);
     SDL_RenderPresent(mRenderer.get());
+    mOffered.clear();
+}
 
-    ++mFrame;
-    std::erase_if(mUploads, [this](const auto& entry) {
-        return entry.second.source.expired() || mFrame - entry.second.lastFrame > kIdleFrames;
+void Painter::Trim() {
+    std::erase_if(mUploads, [](const auto& entry) {
+        const Upload& upload = entry.second;
+        return upload.source.expired() ||
+               Time::Real() - upload.hiddenSince.value_or(Time::Real()) > kKeptOutOfSightSeconds;
     });
 }
 
@@ -78,13 +97,6 @@ void Painter::Draw(const DrawList& frame, float pixelScale, Vec2i corner) {
         {0, -pixelScale * viewport.height},
         Vec2(corner.x + Whole(size.x * viewport.x), corner.y + Whole(size.y * (1 - viewport.y)))};
 
-    mVertices.clear();
-    for (const DrawList::Point& point : frame.points) {
-        const Vec2 at = toPixels.Apply(point.position);
-        const auto& [r, g, b, a] = point.color;
-        mVertices.push_back({{at.x, at.y}, {r, g, b, a}, {point.uv.x, point.uv.y}});
-    }
-
     const Rect screen = Rect::Between({0, 0}, frame.screenSize);
     for (const DrawList::Batch& batch : frame.batches) {
         const Rect shown = screen.Intersect(batch.paint.clip.value_or(screen));
@@ -95,28 +107,42 @@ void Painter::Draw(const DrawList& frame, float pixelScale, Vec2i corner) {
         SDL_Texture* texture = TextureFor(batch.paint, pixelScale);
         const SDL_BlendMode blend = batch.paint.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
         texture ? SDL_SetTextureBlendMode(texture, blend) : SDL_SetRenderDrawBlendMode(renderer, blend);
-        SDL_RenderGeometry(renderer, texture, &mVertices[batch.first], batch.count, nullptr, 0);
+
+        mVertices.clear();
+        for (const DrawList::Point& point : batch.points) {
+            const Vec2 at = toPixels.Apply(point.position);
+            const auto& [r, g, b, a] = point.color;
+            mVertices.push_back({{at.x, at.y}, {r, g, b, a}, {point.uv.x, point.uv.y}});
+        }
+        SDL_RenderGeometry(renderer, texture, mVertices.data(), static_cast<int>(mVertices.size()), nullptr,
+                           0);
     }
 }
 
 SDL_Texture* Painter::TextureFor(const Paint& paint, float pixelScale) {
     const Texture* source = paint.texture;
     if (!source) return nullptr;
-    const bool fine = source->HasFinePixels() && pixelScale >= kFineFromScale;
+    const bool fine = WantsFine(*source, pixelScale);
 
     Upload& upload = mUploads[{source, paint.grey}];
-    upload.lastFrame = mFrame;
+    upload.hiddenSince.reset();
     if (upload.source.expired() || upload.revision != source->Revision() || upload.fine != fine) {
-        upload = {source->weak_from_this(), nullptr, source->Revision(), fine, mFrame};
+        upload = {source->weak_from_this(), nullptr, source->Revision(), fine};
         if (source->Held() && !paint.grey) {
             upload.texture = MakeTexture(*source->Held());
         } else {
-            Bitmap pixels = source->Pixels(fine);
+            Bitmap pixels = PixelsOf(*source, fine);
             if (paint.grey) Desaturate(pixels);
             upload.texture = MakeTexture(pixels);
         }
     }
     return upload.texture.get();
+}
+
+Bitmap Painter::PixelsOf(const Texture& texture, bool fine) {
+    auto offered = mOffered.extract(&texture);
+    const bool fits = offered && (offered.mapped().width > texture.Size().x) == fine;
+    return fits ? std::move(offered.mapped()) : texture.Pixels(fine);
 }
 
 Owned<SDL_Texture> Painter::MakeTexture(const Bitmap& bitmap) {

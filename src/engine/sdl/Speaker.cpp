@@ -94,7 +94,10 @@ private:
     };
 
     std::unique_ptr<Voice> Stream(const std::shared_ptr<Clip>& clip, float volume, bool loop) {
-        mStream.reset(Mix_LoadMUS_RW(sdl::Reader(clip->File().bytes), /*freesrc=*/1));
+        // Played through its mapping, the whole piece would end up in memory.
+        const Blob& file = clip->File();
+        mStream.reset(file.mappedFile.empty() ? Mix_LoadMUS_RW(sdl::Reader(file.bytes), /*freesrc=*/1)
+                                              : Mix_LoadMUS(file.mappedFile.c_str()));
         mStreamed = clip;
         if (!mStream) return nullptr;
         auto voice = std::make_unique<MixerVoice>(MixerVoice::kStream, mStreamHolder);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <future>
 #include <optional>
 #include <thread>
 #include <utility>
@@ -28,12 +30,14 @@ bool HasRealDisplay() {
     return (driver != "offscreen" && driver != "dummy") || (asked && driver == asked);
 }
 
-sdl::Owned<SDL_Window> OpenWindow(const std::string& title, Vec2 screenSize) {
-    if (!HasRealDisplay()) throw std::runtime_error(kNoDisplay);
+float StartingScale(Vec2 screenSize) {
     SDL_Rect desktop{0, 0, 0, static_cast<int>(screenSize.y)};
     SDL_GetDisplayUsableBounds(0, &desktop);
-    const Vec2i size = screenSize * std::clamp(kWindowShare * desktop.h / screenSize.y, kSmallestScale, 1.0f);
+    return std::clamp(std::floor(kWindowShare * desktop.h) / screenSize.y, kSmallestScale, 1.0f);
+}
 
+sdl::Owned<SDL_Window> OpenWindow(const std::string& title, Vec2 screenSize) {
+    const Vec2i size = screenSize * StartingScale(screenSize) + 0.5f;
     // Asking for OpenGL now spares the renderer making the window a second time.
     const auto create = [&](Uint32 drawing) {
         return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
@@ -74,22 +78,39 @@ void OfferTextEntry(bool wanted) {
 
 }  // namespace
 
+struct Window::Video : sdl::Subsystem {
+    Video()
+        : Subsystem(SDL_INIT_VIDEO, "reach the display (start the game from a desktop, or set DISPLAY)") {}
+};
+
 struct Window::Device {
     Device(const std::string& title, Vec2 screenSize) : window(OpenWindow(title, screenSize)) {}
 
-    sdl::Subsystem video{SDL_INIT_VIDEO, "reach the display (start the game from a desktop, or set DISPLAY)"};
     sdl::Owned<SDL_Window> window;
     sdl::Painter painter{window.get()};
 };
 
-Window::Window(const std::string& title, Vec2 screenSize) {
+Window::Window() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    mDevice = std::make_unique<Device>(title, screenSize);
+    mVideo = std::make_unique<Video>();
+    if (!HasRealDisplay()) throw std::runtime_error(kNoDisplay);
 }
 
 Window::~Window() = default;
+
+void Window::OpenWhile(const std::string& title, const std::function<void()>& start) {
+    const Vec2 screenSize = Screen::Get().Size();
+    auto pictures = std::async(std::launch::async, [&start, scale = StartingScale(screenSize)] {
+        start();
+        return sdl::Painter::Decode(Screen::Get().Compose(scale), scale);
+    });
+    mDevice = std::make_unique<Device>(title, screenSize);
+    mDevice->painter.Offer(pictures.get());
+    mShowing = true;
+    Screen::Invalidate();
+}
 
 void Window::SetIcon(const Bitmap& icon) {
     SDL_SetWindowIcon(mDevice->window.get(), sdl::SurfaceOver(icon).get());
@@ -106,6 +127,7 @@ void Window::Run(Engine& engine) {
         const Clock::time_point now = Clock::now();
         const std::chrono::duration<double> length = now - std::exchange(last, now);
         if (mFocused || policy.runInBackground) engine.Step(length.count());
+        mDevice->painter.Trim();
         OfferTextEntry(Input::Get().WantsText());
 
         // A late frame moves the schedule on; it is not made up for with a burst.
@@ -152,12 +174,12 @@ void Window::HandleWindow(int change) {
             mFocused = false;
             Input::Get().LosePointer();
             break;
-        case SDL_WINDOWEVENT_MINIMIZED: mMinimised = true; break;
+        case SDL_WINDOWEVENT_MINIMIZED: mShowing = false; break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-            mMinimised = false;
+            mShowing = true;
             Screen::Invalidate();
             break;
     }

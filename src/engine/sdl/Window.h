@@ -1,6 +1,7 @@
 // The game's window: shows the screen letterboxed, feeds Input, and paces the frames.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -16,20 +17,26 @@ struct FramePolicy;
 class Window : public Display {
 public:
     // Throws, saying what to do, when there is no display.
-    Window(const std::string& title, Vec2 screenSize);
+    Window();
     ~Window() override;
+
+    // Opening takes the graphics driver longer than the game needs to start. So `start` runs on another
+    // thread meanwhile, and the pictures of the screen that it leaves are decoded there. Nothing else
+    // touches the engine until both are done; what `start` throws is thrown from here.
+    void OpenWhile(const std::string& title, const std::function<void()>& start);
 
     void SetIcon(const Bitmap& icon);
     // Steps the engine until it quits, the window is closed, or the process is asked to end.
     void Run(Engine& engine);
 
-    bool IsWatched() const override { return !mMinimised; }
+    bool IsWatched() const override { return mShowing; }
     float PixelScale(Vec2 screenSize) const override;
     void Present(const DrawList& frame) override;
     Bitmap Capture(const DrawList& frame, float pixelScale) override;
 
 private:
     struct Device;
+    struct Video;
 
     void Apply(const FramePolicy& policy);
     void Handle(const SDL_Event& event, Engine& engine);
@@ -39,8 +46,9 @@ private:
     Vec2 ToWorld(Vec2 share) const;
     Vec2 MouseToWorld(int x, int y) const;
 
+    std::unique_ptr<Video> mVideo;
     std::unique_ptr<Device> mDevice;
-    bool mMinimised = false;
+    bool mShowing = false;
     bool mFocused = true;
 };
 
