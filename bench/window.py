@@ -42,6 +42,15 @@ class Desktop:
     def glance(self):
         return [self.pixels[at : at + 3] for at in self.samples]
 
+    def settled(self):
+        """The first picture that is not black and stays for a second."""
+        for _ in range(30):
+            before = self.glance()
+            time.sleep(1)
+            if self.glance() == before and any(map(any, before)):
+                return before
+        sys.exit("the screen never settled")
+
     @staticmethod
     def click(point):
         x, y = (round(corner + units * WINDOW[0] / 720) for corner, units in zip(CORNER, point))
@@ -122,11 +131,9 @@ def measure(desktop, folder):
     game = [BUILD / "plinkora", "--data-dir", folder / "player"]
 
     with running(*bare) as process:
-        time.sleep(2)
-        bare_screen, bare_memory = desktop.glance(), resident_megabytes(process)
+        bare_screen, bare_memory = desktop.settled(), resident_megabytes(process)
     with running(*game) as process:
-        time.sleep(2)
-        consent_screen, before = desktop.glance(), processor_seconds(process)
+        consent_screen, before = desktop.settled(), processor_seconds(process)
         time.sleep(5)
         still = (processor_seconds(process) - before) / 5
 

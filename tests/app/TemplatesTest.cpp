@@ -6,6 +6,7 @@
 #include "engine/io/Assets.h"
 #include "engine/scene/Template.h"
 #include "support/EngineTest.h"
+#include "support/ProjectFile.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -16,7 +17,7 @@ using TemplatesTest = EngineTest;
 
 TEST_F(TemplatesTest, EveryTemplateFindsItsBasesSpritesAndComponents) {
     RegisterAllComponents();
-    const fs::path assets = fs::path(PLINKORA_TESTS).parent_path() / "assets";
+    const fs::path assets = ProjectFile("assets");
     int count = 0;
     for (const fs::path& file : fs::recursive_directory_iterator(assets)) {
         const std::string path = file.lexically_relative(assets).replace_extension().generic_string();

@@ -2,6 +2,7 @@
 
 #include "engine/io/Files.h"
 #include "support/EngineTest.h"
+#include "support/ProjectFile.h"
 
 using testing::HasSubstr;
 using testing::ThrowsMessage;
@@ -22,7 +23,7 @@ protected:
 TEST_F(SettingsTest, TheExampleLoadsAndLeavesTheGameOffline) {
     mSettings.debug.playButtons = true;
     mSettings.gateway.origin = "https://example.org";
-    mSettings.Load(PLINKORA_EXAMPLE_SETTINGS);
+    mSettings.Load(ProjectFile("plinkora.example.toml"));
     EXPECT_FALSE(mSettings.debug.playButtons);
     EXPECT_EQ(mSettings.gateway.MainUrl(), "");
 }

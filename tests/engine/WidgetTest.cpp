@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "support/EngineTest.h"
+#include "support/ProjectFile.h"
 
 using namespace engine;
 using testing::ElementsAre;
@@ -23,7 +24,7 @@ protected:
         AddFile(
             "Cell.json",
             R"({"size": 90, "Image": {"color": "#2E9C7A"}, "children": [{"name": "number", "Text": {}}]})");
-        mGallery = Build(ReadFile(PLINKORA_TESTS "/engine/WidgetGallery.json").value());
+        mGallery = Build(ReadFile(ProjectFile("tests/engine/WidgetGallery.json")).value());
         mList = Part<RecyclingList>("list");
         mList->SetFillCell(
             [](int index, Ref<Node> cell) { cell->Child(0)->Get<Text>()->SetText(std::to_string(index)); });

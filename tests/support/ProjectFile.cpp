@@ -1,0 +1,3 @@
+#include "support/ProjectFile.h"
+
+std::filesystem::path ProjectFile(const std::filesystem::path& name) { return ROOT / name; }
