@@ -11,24 +11,12 @@
 #include "platform/bridge/SdkMgr.h"
 #include "platform/bridge/ThirlPartWeiXinDate.h"
 #include "platform/tools/TextChecks.h"
+#include "resources/text/TextValues.h"
 #include "toolkit/TipsMediator.h"
 #include "util/LogMgr.h"
 #include "util/PlayerPrefsHelper.h"
-#include "util/StringUtils.h"
 
 namespace {
-
-std::vector<std::string> Split(const std::string& text, char separator) {
-    std::vector<std::string> parts(1);
-    for (const char c : text) {
-        if (c == separator) {
-            parts.emplace_back();
-        } else {
-            parts.back() += c;
-        }
-    }
-    return parts;
-}
 
 std::string Without(std::string text, std::string_view piece) {
     for (size_t at = 0; (at = text.find(piece, at)) != text.npos;) text.erase(at, piece.size());
@@ -36,15 +24,15 @@ std::string Without(std::string text, std::string_view piece) {
 }
 
 std::optional<ThirlPartWeiXinDate> ParseWeChatUser(const std::string& content) {
-    const std::vector<std::string> parts = Split(content, '|');
+    const std::vector<std::string_view> parts = Common::Util::Split(content, '|');
     if (parts.size() != 5) return std::nullopt;
-    const auto sex = Vorn::Utilities::StringUtils::ParseInteger(parts[2]);
+    const auto sex = Common::Util::ToInt(parts[2]);
     if (!sex) return std::nullopt;
-    return ThirlPartWeiXinDate{.Openid = parts[0],
-                               .Unionid = parts[1],
+    return ThirlPartWeiXinDate{.Openid = std::string(parts[0]),
+                               .Unionid = std::string(parts[1]),
                                .Sex = *sex == 1 ? Sex::Man : Sex::WoMan,
                                .Nickname = TextChecks::RejectStr(parts[3]),
-                               .HeadUrl = parts[4]};
+                               .HeadUrl = std::string(parts[4])};
 }
 
 // The record is stored first, so that a failure there leaves the account as it was.

@@ -30,6 +30,8 @@ public:
 
     SdkMgr();
 
+    // There is nothing to set up.
+    void Init() {}
     void Login();
     int GetBatteryElectric() { return mSdk->GetBatteryElectric(); }
     int GetWIFIStrength() { return mSdk->GetWifiStrength(); }
