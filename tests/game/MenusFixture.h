@@ -22,7 +22,8 @@
 
 class ProgressFixture : public EngineTest {
 protected:
-    ProgressFixture() {
+    explicit ProgressFixture(const std::function<void(engine::EngineOptions&)>& adjust = {})
+        : EngineTest(adjust) {
         DataManager::Ins().LoadAll();
         mModel.Init();
     }
@@ -44,7 +45,8 @@ protected:
     using NodeRef = engine::Ref<engine::Node>;
     using Lines = std::vector<std::string>;
 
-    MenusFixture() {
+    explicit MenusFixture(const std::function<void(engine::EngineOptions&)>& adjust = {})
+        : ProgressFixture(adjust) {
         RegisterToolkitComponents();
         RegisterGameComponents();
         const NodeRef main = engine::Node::Create("Main");
@@ -65,6 +67,10 @@ protected:
         mScreens->RegUIView<Screen>(++mLastViewId, path, parent ? parent : mScreens->UIRoot());
         mScreens->RegMediator<ScreenMediator>(mLastViewId);
         return mScreens->UIMgrObj().GetUIView(mLastViewId)->ViewRoot();
+    }
+    template <class Screen>
+    Screen& LastScreen() const {
+        return *mScreens->UIMgrObj().GetUIView(mLastViewId).As<Screen>();
     }
 
     // Sends the notification, lets the screen settle, and forgets what was sent so far.
@@ -110,7 +116,7 @@ private:
         std::vector<std::string> ListNotificationInterests() const override {
             Lines names{"SHOW_TIPS_VIEW"};
             for (const char* screen : {"GAMEHALL", "GAMEMAIN", "CHAPTEROPTION", "SELECT_CHAPTER",
-                                       "GAME_ACCOUNT", "ACCOUNT_FAILED", "GAME_PAUSE"}) {
+                                       "GAME_ACCOUNT", "ACCOUNT_FAILED", "GAME_PAUSE", "SETTING"}) {
                 for (const char* verb : {"SHOW", "HIDE"})
                     names.push_back(fmt::format("{}_{}_VIEW", verb, screen));
             }

@@ -9,11 +9,13 @@
 #include "support/EngineTest.h"
 #include "support/LoginServer.h"
 
-class LoginServerTest : public EngineTest {
+// `Base` is EngineTest, or a fixture built on it.
+template <class Base>
+class WithLoginServer : public Base {
 protected:
     using GameNetMgr = Qv::Kernal::GameNetMgr;
 
-    LoginServerTest() {
+    explicit WithLoginServer(const std::function<void(engine::EngineOptions&)>& adjust = {}) : Base(adjust) {
         AppBaseDataVO& data = AppBaseDataVO::Ins();
         data.LoginIp = LoginServer::kHost;
         data.LoginPort = mServer.Port();
@@ -21,7 +23,7 @@ protected:
         data.SSvrKey = Settings::Ins().loginServer.frameKey = LoginServer::kKey;
     }
     // Or the client would log the server's end as an error.
-    ~LoginServerTest() override {
+    ~WithLoginServer() override {
         if (GameNetMgr::Ins()) Client().Disconnect();
     }
 
@@ -38,12 +40,14 @@ protected:
     [[nodiscard]] bool CompleteAttempt() {
         const int beats = mServer.Heartbeats();
         WaitForDialling();
-        return AwaitWorkers([&] { return mServer.Heartbeats() > beats; });
+        return this->AwaitWorkers([&] { return mServer.Heartbeats() > beats; });
     }
-    void WaitForDialling() { Wait(Qv::Kernal::TcpConnection::kDialDelay); }
+    void WaitForDialling() { this->Wait(Qv::Kernal::TcpConnection::kDialDelay); }
     [[nodiscard]] bool AwaitRequests(size_t count) {
-        return AwaitWorkers([&] { return mServer.Requests().size() >= count; });
+        return this->AwaitWorkers([&] { return mServer.Requests().size() >= count; });
     }
 
     LoginServer mServer;
 };
+
+using LoginServerTest = WithLoginServer<EngineTest>;

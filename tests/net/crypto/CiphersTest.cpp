@@ -2,10 +2,10 @@
 
 #include <gmock/gmock.h>
 
-#include "net/OpensslCommand.h"
 #include "net/crypto/Base64.h"
 #include "net/crypto/Des.h"
 #include "net/crypto/RSAExtensions.h"
+#include "support/OpensslCommand.h"
 #include "util/StringUtils.h"
 
 using namespace std::string_literals;

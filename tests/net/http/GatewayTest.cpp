@@ -1,11 +1,11 @@
 #include "config/Settings.h"
 #include "engine/Time.h"
-#include "net/OpensslCommand.h"
 #include "net/http/AppInfo.h"
 #include "net/http/HttpLogic.h"
 #include "net/http/RecordUserLog.h"
 #include "support/EngineTest.h"
 #include "support/GatewayFrame.h"
+#include "support/OpensslCommand.h"
 #include "support/WebServer.h"
 
 using namespace std::string_literals;

@@ -4,12 +4,12 @@
 #include "config/Settings.h"
 #include "kernel/DarvekFacade.h"
 #include "kernel/DarvekMediator.h"
-#include "net/OpensslCommand.h"
 #include "net/crypto/Ciphers.h"
 #include "net/http/HttpTool.h"
 #include "net/http/SMSVerificationMgr.h"
 #include "net/http/WWWLoaderHelper.h"
 #include "support/EngineTest.h"
+#include "support/OpensslCommand.h"
 #include "support/WebServer.h"
 #include "util/SimpleRoutineMgr.h"
 
