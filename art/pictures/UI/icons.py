@@ -44,9 +44,6 @@ PLAIN = {
     "Music": stroke("M25 46V17L50 12V41", 5) + solid(
         "M25 17L50 12V20L25 25Z"
     ) + ellipse(18, 47, 9.5, 7.5, WHITE) + ellipse(43, 42, 9.5, 7.5, WHITE),
-    "Vibration": rect(22, 11, 20, 42, "none", 4, **outline(WHITE, 5)) + stroke(
-        "M13 20l-5 6l5 6l-5 6l5 6M51 20l5 6l-5 6l5 6l-5 6", 3.5
-    ),
     "Phone": solid(
         "M22 8H42Q46 8 46 12V52Q46 56 42 56H22Q18 56 18 52V12Q18 8 22 8ZM22 14V45H42V14Z" + ring(32, 51, 3.6), 2.5
     ),
