@@ -31,9 +31,11 @@ public:
         }
     };
 
-    WebServer() : WebServer("http", std::make_unique<httplib::Server>()) {}
+    WebServer() : WebServer("http", std::make_unique<httplib::Server>()) { WarmUp(); }
     WebServer(const std::filesystem::path& certificate, const std::filesystem::path& key)
-        : WebServer("https", std::make_unique<httplib::SSLServer>(certificate.c_str(), key.c_str())) {}
+        : WebServer("https", std::make_unique<httplib::SSLServer>(certificate.c_str(), key.c_str())) {
+        WarmUp();
+    }
     ~WebServer() {
         Release();
         mServer->stop();
@@ -104,6 +106,16 @@ private:
         mThread = std::thread([this] { mServer->listen_after_bind(); });
         // A stop before this would be lost.
         while (!mServer->is_running()) std::this_thread::yield();
+    }
+
+    // The library builds some tables at its first request. ThreadSanitizer cannot see their guards in the
+    // prebuilt code, so one request runs to its end, on a server whose threads are joined, before any other.
+    static void WarmUp() {
+        static std::once_flag once;
+        std::call_once(once, [] {
+            const WebServer first("http", std::make_unique<httplib::Server>());
+            httplib::Client(first.Url()).Post("/?a=b", "c=d", "application/x-www-form-urlencoded");
+        });
     }
 
     void Answer(const httplib::Request& request, httplib::Response& response) {
