@@ -117,6 +117,8 @@ public:
     ChapterRecordStruct mChapterRecordData;
     int mCurChapter = 0;
     int mCurCustoms = 0;
+    // Not kept up: `CurLevelID` works the number out.
+    int mCurLevelID = 0;
     // The level clock may run.
     bool StarCounting = false;
 };

@@ -49,6 +49,16 @@ protected:
         Register<ChapterOptionUIView, ChapterOptionMediator>("Templates/View/ChapterOptionView");
 };
 
+TEST_F(HallTest, ACellOfAChapterListShowsItsProgressAndOpensTheLevelSelect) {
+    PassThrough(13);
+    const NodeRef cell = Build(R"({"size": [200, 100], "Image": {"hit": true},
+        "children": [{"name": "title", "Text": {}}, {"name": "chapter", "Text": {}}]})");
+    ScreenOf<GameHallUIView>(mHall)->ItemRender(1, cell);
+    EXPECT_EQ(cell->Find("title")->Get<Text>()->GetText(), "LEVEL 2");
+    EXPECT_EQ(cell->Find("chapter")->Get<Text>()->GetText(), "3/10");
+    EXPECT_EQ(Tap(cell), (Lines{"HIDE_GAMEHALL_VIEW", "SHOW_CHAPTEROPTION_VIEW 2"}));
+}
+
 TEST_F(HallTest, BeforeTheGuideIsOverItShowsNoLevelAndStartsPlayAtOnce) {
     PassThrough(2);
     Open("SHOW_GAMEHALL_VIEW");

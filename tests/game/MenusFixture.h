@@ -73,6 +73,15 @@ protected:
         return *mScreens->UIMgrObj().GetUIView(mLastViewId).As<Screen>();
     }
 
+    template <class Screen>
+    engine::Ref<Screen> ScreenOf(const NodeRef& root) const {
+        for (int id = 1; id <= mLastViewId; ++id) {
+            const engine::Ref<UIView> view = mScreens->UIMgrObj().GetUIView(id);
+            if (view->ViewRoot() == root) return view.template As<Screen>();
+        }
+        return {};
+    }
+
     // Sends the notification, lets the screen settle, and forgets what was sent so far.
     void Open(const std::string& name, const std::optional<Body>& body = {}, double seconds = 1) {
         DarvekFacade::Ins().SendNotification(name, body ? &*body : nullptr);

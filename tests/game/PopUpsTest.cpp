@@ -131,6 +131,22 @@ TEST_F(LevelFailedTest, TheFirstFailureInsistsOnTheReplay) {
     EXPECT_EQ(mLog.Take("Riview Times Level - 57"), 1);
 }
 
+TEST_F(LevelFailedTest, TheButtonsCanPopInInTurnAndTheSpareExitWaitsForTheReplayToo) {
+    Fail("Time's Up");
+    ScreenOf<AccountFailedUIView>(mView)->ButtonAnim();
+    Wait(0.35);
+    EXPECT_GT(mView->Keyed("regameBtn")->Scale().x, 0.9f);
+    EXPECT_EQ(mView->Keyed("backMenuBtn")->Scale().x, 0);
+    Wait(0.3);
+    EXPECT_EQ(mView->Keyed("backMenuBtn")->Scale().x, 1);
+
+    AccountFailedUIView::OnExitClick();
+    EXPECT_EQ(Sent(), Lines());
+    mModel.SetNoviceGuideRecord("Last", true);
+    AccountFailedUIView::OnExitClick();
+    EXPECT_EQ(Sent(), (Lines{"HIDE_GAMEMAIN_VIEW", "HIDE_GAME_ACCOUNT_VIEW", "SHOW_GAMEHALL_VIEW"}));
+}
+
 TEST_F(LevelFailedTest, ItNamesTheLevelAndTheReason) {
     const NodeRef flags = mView->Keyed("LevelBg");
     for (const auto& [reason, noPairs] :

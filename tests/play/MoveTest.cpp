@@ -18,9 +18,11 @@ TEST(MoveTest, TheLineStaysUnderTheFingerOnItsAxisAndWithinItsRoom) {
     const Vec2 home = player.PointOf({1, 0}), grip = home + Vec2(20, 15);
 
     player.Drive().Down(grip);
-    // A wobble as the finger sets off does not decide the axis.
+    // The event that arms the drag moves nothing; the next one decides the axis, however short it is.
     player.Drive().Move(grip + Vec2(1, 8));
-    player.Drive().Move(grip + Vec2(50, 9));
+    EXPECT_THAT(Shown(player, {1, 0}), IsNear(home));
+    player.Drive().Move(grip + Vec2(9, 8));
+    player.Drive().Move(grip + Vec2(50, 60));
     EXPECT_THAT(Shown(player, {1, 0}), IsNear(home + Vec2(50, 0)));
     EXPECT_THAT(Shown(player, {2, 0}), IsNear(player.PointOf({2, 0}) + Vec2(50, 0)));
 
@@ -49,7 +51,7 @@ TEST(MoveTest, OnlyAMoveThatMakesAPairStands) {
     Player player;
     for (const auto& [board, drag, after] : kCases) {
         player.OpenLevel({board});
-        // A flick: one pointer event between the press and the release.
+        // A flick: one pointer event takes the tile all the way.
         player.Make(drag, 1);
         player.WaitForRest();
         EXPECT_EQ(player.Drawing(), after) << board;

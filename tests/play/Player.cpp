@@ -21,6 +21,8 @@ using namespace engine;
 
 namespace {
 
+constexpr float kSetOff = 8;
+
 void Require(bool condition, const std::string& problem) {
     if (!condition) throw std::runtime_error(problem);
 }
@@ -196,6 +198,8 @@ Vec2 Player::PointOf(Vec2i cell) const {
 void Player::Hold(const Drag& drag, int events) {
     const Vec2 from = PointOf(drag.cell), to = PointOf(drag.Target());
     mDriver->Down(from);
+    // The first movement only arms the drag.
+    mDriver->Move(from + Vec2(CellStep(drag.direction)) * kSetOff);
     for (int i = 1; i <= events; ++i) mDriver->Move(Lerp(from, to, static_cast<float>(i) / events));
 }
 

@@ -75,7 +75,7 @@ public:
     // The centre of a cell, as the driver counts points.
     engine::Vec2 PointOf(engine::Vec2i cell) const;
 
-    // Presses a tile and moves it in so many pointer events, without letting go.
+    // Presses a tile, sets off, and moves it in so many pointer events, without letting go.
     void Hold(const Drag& drag, int events = 4);
     void Make(const Drag& drag, int events = 4);
     // Until the tiles are dealt and lie still, and no elimination is under way.

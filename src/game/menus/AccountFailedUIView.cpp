@@ -27,18 +27,20 @@ bool Leave() {
     PlayClick();
     if (!KnowsReplay()) return false;
     MusicMgr::Ins().PlayGameBgm();
-    Notify(Screens::HIDE_ACCOUNT_FAILED_VIEW);
     return true;
 }
 
 void GoHome() {
     if (!Leave()) return;
+    Notify(Screens::HIDE_ACCOUNT_FAILED_VIEW);
     Notify(Screens::SHOW_GAMEHALL_VIEW);
     Notify(Screens::HIDE_GAMEMAIN_VIEW);
 }
 
 void Retry() {
-    if (Leave()) StartCurrentLevel();
+    if (!Leave()) return;
+    Notify(Screens::HIDE_ACCOUNT_FAILED_VIEW);
+    StartCurrentLevel();
 }
 
 }  // namespace
@@ -89,6 +91,13 @@ void AccountFailedUIView::OnHide(const Body* body) {
 }
 
 void AccountFailedUIView::ButtonAnim() { PopIn({{regameBtn, 0.3f}, {backMenuBtn, 0.2f}}); }
+
+void AccountFailedUIView::OnExitClick() {
+    if (!Leave()) return;
+    Notify(Screens::HIDE_GAMEMAIN_VIEW);
+    Notify(Screens::HIDE_GAME_ACCOUNT_VIEW);
+    Notify(Screens::SHOW_GAMEHALL_VIEW);
+}
 
 void AccountFailedUIView::ChangeFailedFlag(const BoxedList& objs) {
     const auto reason = objs.at(0).As<std::string>();

@@ -16,6 +16,8 @@ public:
     void OnHide(const Body* body) override;
 
     void ButtonAnim();
+    // Not in use: a way to the hall for an exit button, which the template does not have.
+    static void OnExitClick();
 
 private:
     void ChangeFailedFlag(const BoxedList& objs);

@@ -26,18 +26,13 @@ void AddOnce(AreaOutline::Corners& points, Vec2i point) {
 }  // namespace
 
 std::vector<AreaOutline::Corners> AreaOutline::GetDifferentOperationAreas() const {
-    Corners points, focus;
+    Corners points;
     for (int x = 0; x < mBoard.Width(); ++x) {
         for (int y = 0; y < mBoard.Height(); ++y) {
-            if (IsOpen({x, y})) {
-                AddConnectingPointByCurCardPoint({x, y}, points);
-            } else {
-                SearchOperationAreaFocus({x, y}, focus);
-            }
+            if (IsOpen({x, y})) AddConnectingPointByCurCardPoint({x, y}, points);
         }
     }
-    // Where two obstacles touch by a corner, the outline passes twice.
-    points.insert(points.end(), focus.begin(), focus.end());
+    AddFocusToConnectingPoint(points);
     if (points.empty()) return {};
 
     std::vector<Corners> lines{{points.front()}};
@@ -51,15 +46,32 @@ std::vector<AreaOutline::Corners> AreaOutline::GetDifferentOperationAreas() cons
     return lines;
 }
 
+std::vector<Vec2i> AreaOutline::GetObstaclePos() const {
+    std::vector<Vec2i> cells;
+    for (int x = 0; x < mBoard.Width(); ++x) {
+        for (int y = 0; y < mBoard.Height(); ++y) {
+            if (HaveObstacleInPosition({x, y})) cells.push_back({x, y});
+        }
+    }
+    return cells;
+}
+
 bool AreaOutline::HaveObstacleInPosition(Vec2i cell) const {
     return mBoard.Contains(cell) && mBoard[cell] && !mBoard[cell]->cantMove;
 }
 
 void AreaOutline::AddConnectingPointByCurCardPoint(Vec2i cell, Corners& points) const {
     for (const Side& side : kSides) {
-        if (IsOpen(cell + side.toNeighbour)) continue;
+        if (HavingAdjacentCard(cell, side.toNeighbour)) continue;
         for (Vec2i corner : side.corners) AddOnce(points, cell + corner);
     }
+}
+
+void AreaOutline::AddFocusToConnectingPoint(Corners& points) const {
+    // Where two obstacles touch by a corner, the outline passes twice.
+    Corners focus;
+    for (Vec2i obstacle : GetObstaclePos()) SearchOperationAreaFocus(obstacle, focus);
+    points.insert(points.end(), focus.begin(), focus.end());
 }
 
 void AreaOutline::SearchOperationAreaFocus(Vec2i obstacle, Corners& focus) const {

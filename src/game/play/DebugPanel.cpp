@@ -29,16 +29,16 @@ constexpr EliminationStyle kEliminationStyles[] = {EliminationStyle::MeetAtCentr
                                                    EliminationStyle::Collide, EliminationStyle::Flash,
                                                    EliminationStyle::Beam};
 constexpr DealStyle kDealStyles[] = {DealStyle::FromLeft, DealStyle::FromBothSides, DealStyle::FromCorner};
-constexpr const char* kSkins[] = {"Atlas/mahjong", "Atlas/prop"};
+constexpr const char* mSkinArray[] = {"Atlas/mahjong", "Atlas/prop"};
 
-// As in "3-7".
+// As in "3-7". What follows a second dash is ignored.
 std::optional<LevelPlace> ParseLevel(std::string_view text) {
     const char* const end = text.data() + text.size();
     LevelPlace level;
     const auto [dash, chapterError] = std::from_chars(text.data(), end, level.chapter);
     if (chapterError != std::errc() || dash == end || *dash != '-') return std::nullopt;
     const auto [rest, levelError] = std::from_chars(dash + 1, end, level.customs);
-    if (levelError != std::errc() || rest != end) return std::nullopt;
+    if (levelError != std::errc() || (rest != end && *rest != '-')) return std::nullopt;
     return level;
 }
 
@@ -65,7 +65,7 @@ void DebugPanel::ShowLevel(const std::string& label) const {
 }
 
 void DebugPanel::SwitchSkin() {
-    mCurUseSkinIndex = (mCurUseSkinIndex + 1) % std::size(kSkins);
+    mCurUseSkinIndex = (mCurUseSkinIndex + 1) % std::size(mSkinArray);
     onLevelWanted.Raise();
 }
 
@@ -76,14 +76,13 @@ void DebugPanel::BindButtons() {
     const Ref<Node> mGmBtn = mRoot->Find("TopGroup/TopBg/GmBtn");
     mGmBtn->SetActive(AppBaseDataVO::Ins().IsOpenDebug);
     onClick(mGmBtn, [this] { GMClick(); });
-    onClick(mDebugGr->Find("DoArrange"), [this] { onLevelWanted.Raise(); });
+    onClick(mDebugGr->Find("DoArrange"), [this] { OnArrangeClick(); });
     onClick(mDebugGr->Find("templateSitch"), [this] { TemplateSwitch(); });
     onClick(mRoot->Keyed("nextGame"), [this] { NextGame(); });
     onClick(mRoot->Keyed("clearAllDataBtn"), [this] { ClearAllData(); });
     onClick(mRoot->Keyed("zhaDan"), [this] { mPuzzle.props.ZhaDanClick(); });
     for (int number = 1; EliminationStyle style : kEliminationStyles) {
-        onClick(mDebugGr->Find(fmt::format("TweenButton{}", number++)),
-                [this, style] { mPuzzle.elimination.mTweenType = style; });
+        onClick(mDebugGr->Find(fmt::format("TweenButton{}", number++)), [this, style] { UseTween(style); });
     }
     for (int number = 1; DealStyle style : kDealStyles) {
         onClick(mDebugGr->Find(fmt::format("startTweenBtn{}", number++)),
@@ -118,6 +117,10 @@ void DebugPanel::ShowCardSwitches() const {
 }
 
 void DebugPanel::GMClick() const { mDebugGr->SetActive(!mDebugGr->IsActiveInHierarchy()); }
+
+void DebugPanel::OnArrangeClick() { onLevelWanted.Raise(); }
+
+void DebugPanel::UseTween(EliminationStyle style) { mPuzzle.elimination.mTweenType = style; }
 
 void DebugPanel::UseStartTween(DealStyle style) {
     mBuilder.mStartTweenType = style;

@@ -17,6 +17,8 @@ public:
     void ShowLevel(const std::string& label) const;
     // Not in use: counts on to the next skin and builds the level again.
     void SwitchSkin();
+    // Does nothing: the card switches take effect at the next build.
+    void CardSwitchUpdate() const {}
 
 private:
     void BindButtons();
@@ -24,6 +26,8 @@ private:
     void ShowCardSwitches() const;
 
     void GMClick() const;
+    void OnArrangeClick();
+    void UseTween(EliminationStyle style);
     void UseStartTween(DealStyle style);
     void TemplateSwitch() const;
     void JumpToLevel(const std::string& text);

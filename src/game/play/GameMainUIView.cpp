@@ -79,7 +79,7 @@ void GameMainUIView::RegisterEvents() {
     events.RegisterEvent(MessageDef::START_TIME_UPDATE, {&mParts->clock, &LevelClock::UpdateTime});
     events.RegisterEvent(MessageDef::START_PLAY_REVIEW_GAME,
                          {&mParts->replay, &ReplayPlayer::StartPlayReviewGame});
-    events.RegisterEvent(MessageDef::OPEN_TIP_TIMER, {&mParts->idleHint, &IdleHint::RestartRecordTipTime});
+    events.RegisterEvent(MessageDef::OPEN_TIP_TIMER, {&mParts->idleHint, &IdleHint::OpenTipTimer});
     events.RegisterEvent(MessageDef::ClOSE_GUIDE_GUESTURE, {guide, &NoviceGuide::CloseGuideGuestrue});
     events.RegisterEvent(MessageDef::RESUME_NOVICE_GUIDE_TWO, {guide, &NoviceGuide::ResumeNoviceGuide});
     events.RegisterEvent(MessageDef::OPEN_GUIDE_GUESTRUE, {guide, &NoviceGuide::OpenGuideGuestrue});
@@ -102,11 +102,17 @@ void GameMainUIView::InitArrange() {
     if (parts.guide.IsTutorialOver()) ReportUsage(fmt::format("Enter Level - {}", level), 4, level + 41000);
     UpdateLevelID();
 
-    parts.clock.StartLevel(static_cast<float>(row.TimeBar));
-    parts.levelEnd.StartLevel();
+    StartGameInit(static_cast<float>(row.TimeBar));
     parts.builder.Build(row);
     parts.guide.ScheduleFirstStep();
     parts.idleHint.RestartRecordTipTime();
+}
+
+void GameMainUIView::StartGameInit(float seconds) {
+    mParts->clock.StartLevel(seconds);
+    mParts->levelEnd.StartLevel();
+    mParts->puzzle.history.Clear();
+    mParts->puzzle.board.ClearCardDesktop();
 }
 
 void GameMainUIView::UpdateLevelID() const {
@@ -114,7 +120,6 @@ void GameMainUIView::UpdateLevelID() const {
     const bool isTutorial = level.chapter >= kGuideChapter;
     Keyed<Text>("levelIDTxt")->SetText(std::to_string(isTutorial ? 0 : level.LevelID()));
     Keyed<Text>("chapterTxt")->SetText(level.Label());
-    Keyed("chapterTxt")->Parent()->SetActive(!isTutorial);
     mParts->debugPanel.ShowLevel(level.Label());
     EventMsgMgr::Ins().SendEvent(MessageDef::UPDATE_LEVELID);
 }

@@ -27,6 +27,7 @@ public:
 private:
     void RegisterEvents();
     void StartNewGame(const BoxedList& args);
+    void StartGameInit(float seconds);
     void UpdateLevelID() const;
     void OnPauseClick();
 

@@ -4,8 +4,9 @@
 
 using enum DragDirection;
 
-Drag GuideCardDt::AsDrag() const {
-    return {cardPos, dragDir, std::abs(movePos.x - cardPos.x) + std::abs(movePos.y - cardPos.y)};
+int GuideCardDt::GetGuideDragGridNum() const {
+    const engine::Vec2i way = (movePos - cardPos) * CellStep(dragDir);
+    return std::abs(way.x + way.y);
 }
 
 std::span<const GuideCardDt> GuideCardsOne() {

@@ -18,7 +18,9 @@ struct GuideCardDt {
     engine::Vec2i allayCard2{0, 0};
     engine::Vec2i allayCard1{0, 0};
 
-    Drag AsDrag() const;
+    // How many cells the drag is long.
+    int GetGuideDragGridNum() const;
+    Drag AsDrag() const { return {cardPos, dragDir, GetGuideDragGridNum()}; }
 };
 
 // The click guide, the first drag tutorial and the guide level. The guide's boards are laid out for them.

@@ -35,13 +35,18 @@ void IdleHint::CloseTipAnim() {
 void IdleHint::Show() {
     if (!mBoard.TakesInput() || mClock.IsHeld() || mGesture.IsHandShown() || mGuide.IsActive()) return;
     const CardList hint = CardHelp::GetHintPair(mBoard.Cards(), true);
+    isTiping = true;
     if (hint.empty()) return;
 
-    isTiping = true;
     for (const CardPtr& card : {hint[0], hint[1]}) {
         CardLook::CardShowColor(card, CardLook::Tint::Red);
         mBoard.Look().HintCardAnim(card);
     }
-    mGesture.NoviceGestureDrag(GetGuideCardDtByTwoCards(*hint[0], *hint[1]));
+    const GuideCardDt step = GetGuideCardDtByTwoCards(*hint[0], *hint[1]);
+    if (step.dragDir == DragDirection::None) {
+        mGesture.TapCells(step.cardPos, step.movePos);
+    } else {
+        mGesture.NoviceGestureDrag(step);
+    }
     LogMgr::Ins().LogInfo("已提示消除对数");
 }

@@ -15,6 +15,8 @@ public:
     bool IsTiping() const { return isTiping; }
     // Starts the wait anew, unless the hand is showing.
     void RestartRecordTipTime();
+    // When play goes on after a pause.
+    void OpenTipTimer() { RestartRecordTipTime(); }
     // Ends the wait and takes the hand away, unless it is the guide's. The tint stays.
     void CloseTipAnim();
 

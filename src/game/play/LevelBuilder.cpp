@@ -40,18 +40,13 @@ void DealProps(const Board& cards, const chapterItem& row) {
 void LevelBuilder::Build(const chapterItem& row) {
     const GameModel& model = GameModel::Ins();
     PlayBoard& board = mPuzzle.board;
-    mPuzzle.history.Clear();
-    board.ClearCardDesktop();
     board.Pools().CreateCardPool(model.CardSize(), model.CardSkin());
     board.activity.isDealing = true;
 
     std::vector<Board> layers;
     for (size_t i = 0; i < row.matrixLayerParam.size(); ++i) {
-        const Board& cards =
-            layers.emplace_back(MakeBoard(row.matrixCardLayout[i], row.matrixFixedCardLayout));
-        DealProps(cards, row);
-        CheckIsEffectiveBoard(cards, model.CurLevel());
-        board.AddLayer(cards);
+        layers.push_back(CreateCardMatrix(row, i));
+        CheckIsEffectiveBoard(layers.back(), model.CurLevel());
         StartLayoutAnim(i + 1 == row.matrixLayerParam.size());
     }
     printCard(layers);
@@ -61,6 +56,13 @@ void LevelBuilder::Build(const chapterItem& row) {
     AdjustLayoutScale();
     mPuzzle.propBar.Show(true);
     mPuzzle.propBar.UpdatePropUI();
+}
+
+Board LevelBuilder::CreateCardMatrix(const chapterItem& row, size_t layer) {
+    Board cards = MakeBoard(row.matrixCardLayout[layer], row.matrixFixedCardLayout);
+    DealProps(cards, row);
+    mPuzzle.board.AddLayer(cards);
+    return cards;
 }
 
 void LevelBuilder::StartLayoutAnim(bool isLast) {

@@ -10,7 +10,7 @@ class LevelBuilder {
 public:
     LevelBuilder(Puzzle& puzzle, OperationArea& area) : mPuzzle(puzzle), mArea(area) {}
 
-    // Replaces whatever is on the screen. The row's last layer is played first.
+    // The board must have been cleared. The row's last layer is played first.
     void Build(const QXExcelDataClass::chapterItem& row);
 
     // A size near the given one that a random layout can fill with pairs.
@@ -19,6 +19,7 @@ public:
     DealStyle mStartTweenType = DealStyle::FromCorner;
 
 private:
+    Board CreateCardMatrix(const QXExcelDataClass::chapterItem& row, size_t layer);
     void StartLayoutAnim(bool isLast);
     void AdjustLayoutScale() const;
 

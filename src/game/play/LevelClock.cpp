@@ -20,7 +20,12 @@ constexpr float kStarFills[] = {0.25f, 0.5f, 0.75f};
 }  // namespace
 
 LevelClock::LevelClock(const Ref<Node>& root, const NoviceGuide& guide)
-    : mGuide(guide), barImg(root->Keyed("barImg")->Get<Image>()) {
+    : mGuide(guide),
+      barImg(root->Keyed("barImg")->Get<Image>()),
+      star1(root->Keyed("star1")->Get<Image>()),
+      star2(root->Keyed("star2")->Get<Image>()),
+      star3(root->Keyed("star3")->Get<Image>()),
+      starBing(star1->GetSprite()) {
     TimerCountHelper::In(kTickSeconds, {this, &LevelClock::UpdateTimeBar}, TimerCountHelper::kEndless,
                          &mTimeHandler);
     TimerCountHelper::In(kOnlineReportSeconds, {this, &LevelClock::SendAppsFlyerEvent},
@@ -31,6 +36,7 @@ LevelClock::LevelClock(const Ref<Node>& root, const NoviceGuide& guide)
 void LevelClock::StartLevel(float seconds) {
     barImg->SetFill(1);
     mTimeBarAll = seconds;
+    for (const Ref<Image>& star : {star1, star2, star3}) star->SetSprite(starBing);
     mStartRecordTime = TimeUtility::Now();
     isStartAllay = mHeld = mStopped = false;
     mAppFlyerHandler.SetPaused(false);

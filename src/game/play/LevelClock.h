@@ -35,7 +35,9 @@ private:
     void SendAppsFlyerEvent();
 
     const NoviceGuide& mGuide;
-    engine::Ref<engine::Image> barImg;
+    engine::Ref<engine::Image> barImg, star1, star2, star3;
+    // The lit star, as the template shows it.
+    std::shared_ptr<engine::Sprite> starBing;
     TimerCountHelper::Handle mTimeHandler, mAppFlyerHandler;
     float mTimeBarAll = 120;
     int64_t mStartRecordTime = 0;

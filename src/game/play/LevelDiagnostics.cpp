@@ -14,8 +14,9 @@ void FindTwoIdenticalPairsOfCards(const Board& board, int levelID) {
     std::map<int, int> counts;
     std::vector<int> repeated;
     for (const CardPtr& card : board) {
-        if (card && card->canAllay && ++counts[card->value] == 3) repeated.push_back(card->value);
+        if (card && card->canAllay && ++counts[card->value] == 1) repeated.push_back(card->value);
     }
+    std::erase_if(repeated, [&](int face) { return counts[face] <= 2; });
     if (repeated.empty()) return;
     LogMgr::Ins().LogRed(fmt::format("第{}关，存在相同的卡片对：{}", levelID, fmt::join(repeated, ", ")));
 }

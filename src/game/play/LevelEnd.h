@@ -17,6 +17,8 @@ public:
 
     void StartLevel();
     void CheckEnd();
+    // Does nothing: a failed level cannot be revived.
+    void ReLiveGame() const {}
 
     // Why the level failed, if it has.
     std::optional<Failure> FailedType() const { return mFailedType; }

@@ -18,7 +18,7 @@ constexpr int kSecondAdviceStep = 2;
 // The guide level's last move makes a second pair, of the tiles in these cells.
 constexpr Vec2i kSecondPair[] = {{2, 4}, {1, 1}};
 constexpr int kStartingStock = 30;
-constexpr float kTimeTipBob = 10;
+constexpr float kTimeTipBob = 10, kTimeTipSeconds = 0.2f;
 
 void RefillStocks() {
     GameModel::Ins().SetHintCount(kStartingStock);
@@ -190,8 +190,14 @@ void NoviceGuide::OfferToPlay() {
     Tween::KillAll(timeTip);
     timeTip->SetActive(true);
     timeTip->SetPosition(mTimeTipRest);
-    Tween::MoveY(timeTip, mTimeTipRest.y - kTimeTipBob, 0.2f).Loops(Tween::kForever, LoopKind::BackAndForth);
+    TimeTipAnim();
     mGesture.TapButton(*overGuide);
+}
+
+void NoviceGuide::TimeTipAnim() {
+    Tween::MoveY(timeTip, mTimeTipRest.y - kTimeTipBob, kTimeTipSeconds)
+        .Then(Tween::MoveY(timeTip, mTimeTipRest.y, kTimeTipSeconds))
+        .OnComplete(Bind(this, &NoviceGuide::TimeTipAnim));
 }
 
 void NoviceGuide::OnLetsPlayClick() {

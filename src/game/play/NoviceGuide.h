@@ -54,6 +54,7 @@ private:
     void ShowAdvice(int stepIndex) const;
     void EndScript();
     void OfferToPlay();
+    void TimeTipAnim();
     void OnLetsPlayClick();
 
     PlayBoard& mBoard;

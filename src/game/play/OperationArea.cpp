@@ -38,19 +38,22 @@ OperationArea::OperationArea(const Ref<Node>& root, const PlayBoard& board)
       mOperationAreaGroup(root->Find("OperationAreaGroup/OperationAreaGroup")) {}
 
 void OperationArea::CreateOperationAreaBox() const {
+    for (const Ref<Node>& piece : mGraphicalOperation->Children()) piece->Destroy();
+    for (int x = 0; x < mBoard.Cards().Width(); ++x) {
+        for (int y = 0; y < mBoard.Cards().Height(); ++y) {
+            if (IsOpen({x, y})) CreatePartialBoxByCard({x, y});
+        }
+    }
+}
+
+void OperationArea::CreatePartialBoxByCard(Vec2i cell) const {
     static constexpr Side kSides[] = {
         {"up", {0, -1}, {1, 0}},
         {"left", {-1, 0}, {0, -1}},
         {"down", {0, 1}, {-1, 0}},
         {"right", {1, 0}, {0, 1}},
     };
-    for (const Ref<Node>& piece : mGraphicalOperation->Children()) piece->Destroy();
-    for (int x = 0; x < mBoard.Cards().Width(); ++x) {
-        for (int y = 0; y < mBoard.Cards().Height(); ++y) {
-            if (!IsOpen({x, y})) continue;
-            for (const Side& side : kSides) CreatePartialBoxByDir(side, {x, y});
-        }
-    }
+    for (const Side& side : kSides) CreatePartialBoxByDir(side, cell);
 }
 
 void OperationArea::CreatePartialBoxByDir(const Side& side, Vec2i cell) const {
@@ -58,8 +61,13 @@ void OperationArea::CreatePartialBoxByDir(const Side& side, Vec2i cell) const {
     if (IsOpen(beyond)) return;
     const int type = GetGraphicTypeID(IsOpen(beyond - side.forward) || IsOpen(cell - side.forward),
                                       IsOpen(beyond + side.forward));
+    CreatePartialBox(side, type, cell);
+}
+
+void OperationArea::CreatePartialBox(const Side& side, int graphicId, Vec2i cell) const {
     const Vec2 toEdge = Vec2(side.outward.x, -side.outward.y) * mBoard.CellSize() / 2.0f;
-    Place(*Instantiate(fmt::format("Templates/OperationArea/{}{}", side.name, type + 1), mGraphicalOperation),
+    Place(*Instantiate(fmt::format("Templates/OperationArea/{}{}", side.name, graphicId + 1),
+                       mGraphicalOperation),
           mBoard.Centres()[cell] + toEdge);
 }
 
@@ -108,10 +116,15 @@ void OperationArea::CreateOperationCurAreaDottedBox() {
     while (mOperationAreaGroup->ChildCount() < std::ssize(group)) {
         mOperationAreaGroup->Child(0)->Copy(mOperationAreaGroup);
     }
-    for (int i = 0; i < mOperationAreaGroup->ChildCount(); ++i) {
+    SleepAllArea();
+    for (int i = 0; i < std::ssize(group); ++i) {
         const Ref<Node> holder = mOperationAreaGroup->Child(i);
-        holder->SetActive(i < std::ssize(group));
-        if (holder->IsActive()) holder->Get<Line>()->SetPoints(group[i]);
+        holder->SetActive(true);
+        holder->Get<Line>()->SetPoints(group[i]);
     }
     mTotalAreasPoints.pop_back();
+}
+
+void OperationArea::SleepAllArea() const {
+    for (const Ref<Node>& holder : mOperationAreaGroup->Children()) holder->SetActive(false);
 }

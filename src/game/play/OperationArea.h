@@ -24,7 +24,10 @@ private:
     struct Side;
 
     bool IsOpen(engine::Vec2i cell) const;
+    void CreatePartialBoxByCard(engine::Vec2i cell) const;
     void CreatePartialBoxByDir(const Side& side, engine::Vec2i cell) const;
+    void CreatePartialBox(const Side& side, int graphicId, engine::Vec2i cell) const;
+    void SleepAllArea() const;
     void Place(engine::Node& piece, engine::Vec2 position) const;
 
     const PlayBoard& mBoard;

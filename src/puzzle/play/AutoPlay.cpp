@@ -14,6 +14,10 @@ namespace {
 constexpr size_t kMostTiles = 6;
 constexpr float kMoveDelay = 0.1f, kMoveSeconds = 0.3f;
 
+void CardAutoMove(const CardItemStructure& card) {
+    Tween::Move(card.CardObj(), card.originalPosition, kMoveSeconds).After(kMoveDelay);
+}
+
 }  // namespace
 
 AutoPlay::AutoPlay(PlayBoard& board, MoveHistory& history, Elimination& elimination)
@@ -39,8 +43,7 @@ void AutoPlay::MoveCardNode(const CardPtr& g1, const CardPtr& g2) {
         return LogMgr::Ins().LogWarn(fmt::format("到这一步不会存在没有方向：{}", ToString(direction)));
 
     mBoard.MoveLine(line, IsVertical(direction) ? Vec2i(0, apart.y) : Vec2i(apart.x, 0));
-    for (const CardPtr& card : line)
-        Tween::Move(card->CardObj(), card->originalPosition, kMoveSeconds).After(kMoveDelay);
+    for (const CardPtr& card : line) CardAutoMove(*card);
     mBoard.activity.isLanding = true;
     mBoard.Later(kMoveDelay + kMoveSeconds, [this, g1, g2] {
         mBoard.activity.isLanding = false;

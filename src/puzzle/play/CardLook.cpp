@@ -12,7 +12,7 @@ using namespace engine;
 namespace {
 
 constexpr Color kRedTint = Color::FromBytes(226, 144, 144);
-constexpr Color kHintGlow = Color::FromBytes(162, 253, 147);
+constexpr Color colorGreen = Color::FromBytes(162, 253, 147);
 constexpr Color kHintPale = Color::FromBytes(223, 255, 255);
 constexpr Color kHintDeep = Color::FromBytes(168, 248, 153);
 constexpr float kShadowTintAlpha = 60 / 255.0f;
@@ -21,6 +21,12 @@ constexpr float kHintPulseSeconds = 1;
 bool IsMovable(const CardPtr& card) { return card && card->cantMove && card->CardObj(); }
 
 Ref<Node> Glow(const CardItemStructure& card) { return card.CardObj()->Find("selectEffect"); }
+
+void Pulse(const Ref<Image>& background, float alpha) {
+    Tween::Tint(background, kHintPale.WithAlpha(alpha), kHintPulseSeconds)
+        .Then(Tween::Tint(background, kHintDeep.WithAlpha(alpha), kHintPulseSeconds))
+        .OnComplete([=] { Pulse(background, alpha); });
+}
 
 }  // namespace
 
@@ -52,14 +58,10 @@ void CardLook::CardShowColor(const CardPtr& card, Tint tint) {
 void CardLook::HintCardAnim(const CardPtr& card, bool isShadowCard) const {
     if (!IsMovable(card)) return;
     SetCardBg(card, mCardBg, true);
-    Glow(*card)->Get<Image>()->SetColor(kHintGlow);
+    Glow(*card)->Get<Image>()->SetColor(colorGreen);
 
-    const float alpha = isShadowCard ? kShadowTintAlpha : 1;
-    const Ref<Image> background = Background(*card);
-    Tween::KillAll(background);
-    Tween::Tint(background, kHintPale.WithAlpha(alpha), kHintPulseSeconds)
-        .Then(Tween::Tint(background, kHintDeep.WithAlpha(alpha), kHintPulseSeconds)
-                  .Loops(Tween::kForever, LoopKind::BackAndForth));
+    Tween::KillAll(Background(*card));
+    Pulse(Background(*card), isShadowCard ? kShadowTintAlpha : 1);
 }
 
 void CardLook::ShowFace(const CardItemStructure& card) const {

@@ -4,31 +4,43 @@
 
 using namespace engine;
 
+namespace {
+
+void Lift(const CardItemStructure& card) {
+    PlayBoard::Settle(card);
+    card.CardObj()->MoveToFront();
+}
+
+}  // namespace
+
 Elimination::Elimination(const Ref<Node>& root, PlayHost& host, PlayBoard& board, PropBar& props)
     : mHost(host), mBoard(board), mProps(props), mEffects(root, board) {}
 
 void Elimination::AllayAnimation(const CardList& pairs, bool isReview) {
-    for (const CardPtr& card : pairs) {
-        PlayBoard::Settle(*card);
-        mBoard.Look().Select(card);
+    // Backwards, so that the first tile of a pair is drawn over the second.
+    for (auto card = pairs.rbegin(); card != pairs.rend(); ++card) {
+        Lift(**card);
+        mBoard.Look().Select(*card);
     }
-    for (size_t i = 0; i + 1 < pairs.size(); i += 2) Start(pairs[i], pairs[i + 1], mTweenType, isReview);
+    for (size_t i = 0; i + 1 < pairs.size(); i += 2) {
+        const CardPtr &g1 = pairs[i], &g2 = pairs[i + 1];
+        Start(g1, g2, mEffects.Play(mTweenType, *g1, *g2), isReview);
+    }
 }
 
 void Elimination::MeetAndAllay(const CardPtr& g1, const CardPtr& g2) {
-    PlayBoard::Settle(*g1);
-    PlayBoard::Settle(*g2);
-    Start(g1, g2, EliminationStyle::MeetAtCentre, false);
+    Lift(*g1);
+    Lift(*g2);
+    // The style's flight, without its burst.
+    Start(g1, g2, {mEffects.Play(EliminationStyle::MeetAtCentre, *g1, *g2).seconds}, false);
 }
 
-void Elimination::Start(const CardPtr& g1, const CardPtr& g2, EliminationStyle style, bool isReview) {
-    g2->CardObj()->MoveToFront();
-    g1->CardObj()->MoveToFront();
+void Elimination::Start(const CardPtr& g1, const CardPtr& g2, const EliminationEffects::Ending& ending,
+                        bool isReview) {
     ++mBoard.activity.hintProtect;
     // A timer ends it, not a tween's completion: anyone may kill a tile's tweens.
-    const EliminationEffects::Ending ending = mEffects.Play(style, *g1, *g2);
     const auto finish = [=, this] {
-        if (ending.burst) mEffects.OpenAllayEffect(*ending.burst);
+        for (Vec2 burst : ending.bursts) mEffects.OpenAllayEffect(burst);
         AllayCard(g1, g2, isReview);
     };
     mBoard.Later(ending.seconds, finish, "DestroyEffect");

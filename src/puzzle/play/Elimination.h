@@ -16,7 +16,7 @@ public:
     EliminationStyle mTweenType = EliminationStyle::Beam;
 
 private:
-    void Start(const CardPtr& g1, const CardPtr& g2, EliminationStyle style, bool isReview);
+    void Start(const CardPtr& g1, const CardPtr& g2, const EliminationEffects::Ending& ending, bool isReview);
     void AllayCard(const CardPtr& g1, const CardPtr& g2, bool isReview);
 
     PlayHost& mHost;

@@ -39,14 +39,14 @@ Ending Shake(const CardItemStructure& g1, const CardItemStructure& g2) {
         Tween::Scale(object, 1.1f, kShakeSeconds).With(Ease::BackInOut);
         Tween::Shake(object, kShakeSeconds);
     }
-    return {kShakeSeconds, g1.originalPosition};
+    return {kShakeSeconds, {g1.originalPosition}};
 }
 
 Ending Flash(const CardItemStructure& g1, const CardItemStructure& g2) {
     for (const Ref<Image>& background : {CardLook::Background(g1), CardLook::Background(g2)}) {
         Tween::Tint(background, kFlashTint, kFlashSeconds).Loops(2);
     }
-    return {2 * kFlashSeconds, g1.originalPosition};
+    return {2 * kFlashSeconds, {g1.originalPosition}};
 }
 
 }  // namespace
@@ -97,24 +97,23 @@ Ending EliminationEffects::MeetAtCentre(const CardItemStructure& g1, const CardI
     const Vec2 side{g1.CardObj()->Size().x / (goesLeft ? -2 : 2), 0};
     Tween::Move(g1.CardObj(), mBoard.CenterPoint() + side, kMeetSeconds);
     Tween::Move(g2.CardObj(), mBoard.CenterPoint() - side, kMeetSeconds);
-    return {kMeetSeconds, mBoard.CenterPoint() + side};
+    return {kMeetSeconds, {mBoard.CenterPoint() + side}};
 }
 
 Ending EliminationEffects::Collide(const CardItemStructure& g1, const CardItemStructure& g2) const {
     if (CardHelp::isFixedInit || !CheackObstacleBetweenTwoCard(g1, g2)) {
         Tween::Move(g1.CardObj(), g2.originalPosition, 0.3f).After(0.1f);
-        return {0.4f, g2.originalPosition};
+        return {0.4f, {g2.originalPosition}};
     }
     const Vec2 meeting = (g1.originalPosition + g2.originalPosition) / 2.0f + kLeap;
     for (const CardItemStructure* card : {&g1, &g2}) {
         const Ref<Node> object = card->CardObj();
-        object->MoveToFront();
         Tween::Scale(object, 1.1f, 0.2f);
         Tween::Move(object, card->originalPosition + kLeap, 0.2f)
             .After(0.1f)
             .Then(Tween::Move(object, meeting, 0.3f).After(0.1f));
     }
-    return {0.7f, meeting};
+    return {0.7f, {meeting, meeting}};
 }
 
 Ending EliminationEffects::Connect(const CardItemStructure& g1, const CardItemStructure& g2) const {

@@ -1,7 +1,7 @@
 // What is seen while a pair is being eliminated, in each of the styles.
 #pragma once
 
-#include <optional>
+#include <vector>
 
 #include "puzzle/play/PlayBoard.h"
 
@@ -10,10 +10,10 @@ enum class EliminationStyle { MeetAtCentre = 1, Shake, Collide, Flash, Connect, 
 
 class EliminationEffects {
 public:
-    // When the pair is to leave the board, and where a burst marks that moment.
+    // When the pair is to leave the board, and where bursts mark that moment.
     struct Ending {
         float seconds = 0;
-        std::optional<engine::Vec2> burst;
+        std::vector<engine::Vec2> bursts;
     };
 
     EliminationEffects(engine::Ref<engine::Node> root, PlayBoard& board);

@@ -83,8 +83,10 @@ void MoveCommit::Land(const CardList& line) {
     mBoard.SetCardLayer();
 
     const Landing landing = PlanLanding(mBoard.Cards(), mGameMode == GameMode::Lines);
-    ReviewLayoutDt record{MakeReviewCards(line), MakeReviewCards(landing.eliminated, true)};
-    for (const CardList& wave : landing.waves) record.autoAllayCardList.push_back(MakeReviewCards(wave));
+    ReviewLayoutDt record;
+    MoveCardRiewRecord(line, record);
+    AllayCardRiewRecord(landing.eliminated, record);
+    for (const CardList& wave : landing.waves) RecordWave(wave, record);
 
     mElimination.AllayAnimation(landing.eliminated);
     mGrading.PlaySpecialAllayEffectByAllayCards(landing.facing);

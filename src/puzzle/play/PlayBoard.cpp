@@ -7,6 +7,7 @@
 
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
+#include "puzzle/play/ReviewRecords.h"
 #include "puzzle/rules/CardHelp.h"
 #include "resources/SimpleResMgr.h"
 #include "util/TimerCountHelper.h"
@@ -63,7 +64,7 @@ void PlayBoard::AddLayer(Board cards) {
         mCardOrigionLayerList.push_back(std::move(mCardOriginalPositon));
     }
     mCellSize = mPools.GetCardTemplate()->Size();
-    mCardOriginalPositon = MakeCellCentres(cards.Width(), cards.Height(), mCellSize, CenterPoint());
+    mCardOriginalPositon = GetOrigionPosition(cards);
     mShowCardList = std::move(cards);
     CreateObjects();
 }
@@ -77,13 +78,9 @@ void PlayBoard::RaiseNextLayer() {
 }
 
 void PlayBoard::ReturnToLayoutByCards(const Board& snapshot) {
-    Board cards = Snapshot(snapshot);
+    Board cards = isPlayingReview ? GetCopyReviewLayoutByRecordLayout(snapshot) : Snapshot(snapshot);
     ClearCurLayerList();
     mShowCardList = std::move(cards);
-    for (const CardPtr& card : mShowCardList) {
-        // A replay earns nothing.
-        if (card && isPlayingReview) card->propType = CardItemStructure::kNoProp;
-    }
     CreateObjects();
     SetNumberPair();
 }
@@ -104,6 +101,10 @@ void PlayBoard::ClearCurLayerList() {
     CancelWork();
     for (const CardPtr& card : mShowCardList) mPools.CardBackToPool(card);
     mShowCardList = {};
+}
+
+CellCentres PlayBoard::GetOrigionPosition(const Board& cards) const {
+    return MakeCellCentres(cards.Width(), cards.Height(), mCellSize, CenterPoint());
 }
 
 void PlayBoard::CreateObjects() {

@@ -91,6 +91,7 @@ public:
 
 private:
     int LayerIndex() const { return static_cast<int>(mCardLayerList.size()); }
+    CellCentres GetOrigionPosition(const Board& cards) const;
     void CreateObjects();
     void ClearCurLayerList();
 

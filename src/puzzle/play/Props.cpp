@@ -26,7 +26,9 @@ Props::Props(PlayHost& host, PlayBoard& board, MoveHistory& history, PropBar& ba
 void Props::OnHintPairClick() {
     PlayPropSound();
     mHost.RestartRecordTipTime();
-    if (!mBoard.TakesInput() || mHost.IsTiping() || CardLook::IsAnyTinted(mBoard.Cards())) return;
+    // During an elimination the hint would be spent on a pair that is about to vanish.
+    if (mBoard.isGameOver || mBoard.IsResolving()) return;
+    if (mHost.IsTiping() || CardLook::IsAnyTinted(mBoard.Cards())) return;
     const CardList hint = CardHelp::GetHintPair(mBoard.Cards(), true);
     if (hint.empty() || !mBar.Spend(Prop::Hint)) return;
 

@@ -13,8 +13,8 @@ namespace {
 constexpr int kMostRetries = 500;
 constexpr int kMostRedraws = 1001;
 
-// Column by column.
-CardList MovableCards(const Board& board) {
+// The tiles that a shuffle deals anew, column by column.
+CardList GetCardItemStructureList(const Board& board) {
     CardList cards;
     for (int x = 0; x < board.Width(); ++x) {
         for (int y = 0; y < board.Height(); ++y) {
@@ -37,7 +37,7 @@ void Reshuffle::UntilPairExists(Board& board) {
 }
 
 bool Reshuffle::ResetCardContent(Board& board) {
-    CardList left = MovableCards(board);
+    CardList left = GetCardItemStructureList(board);
     if (left.empty()) return false;
     auto drawn = Draw(left);
     for (int redraws = 0; (*drawn)->value == left.front()->value; ++redraws) {
@@ -67,7 +67,7 @@ bool Reshuffle::ResetCardContent(Board& board) {
 }
 
 bool Reshuffle::IsOnlyContainsTheSameCardInCurBoard(const Board& board) {
-    const CardList cards = MovableCards(board);
+    const CardList cards = GetCardItemStructureList(board);
     return std::all_of(cards.begin(), cards.end(),
                        [&](const CardPtr& card) { return card->value == cards.front()->value; });
 }

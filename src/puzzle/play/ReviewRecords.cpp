@@ -2,12 +2,36 @@
 
 #include <algorithm>
 
+namespace {
+
 ReviewCards MakeReviewCards(const CardList& cards, bool isAllay) {
     ReviewCards records;
     for (const CardPtr& card : cards) {
         records.push_back({card->initID, card->originalPosition, isAllay, false, card->value});
     }
     return records;
+}
+
+}  // namespace
+
+void MoveCardRiewRecord(const CardList& moveList, ReviewLayoutDt& reviewLayoutDt) {
+    reviewLayoutDt.moveCardList = MakeReviewCards(moveList, false);
+}
+
+void AllayCardRiewRecord(const CardList& pairs, ReviewLayoutDt& reviewLayoutDt) {
+    reviewLayoutDt.allayCardList = MakeReviewCards(pairs, true);
+}
+
+void RecordWave(const CardList& pairs, ReviewLayoutDt& reviewLayoutDt) {
+    reviewLayoutDt.autoAllayCardList.push_back(MakeReviewCards(pairs, false));
+}
+
+Board GetCopyReviewLayoutByRecordLayout(const Board& record) {
+    Board copy = Snapshot(record);
+    for (const CardPtr& card : copy) {
+        if (card) card->propType = CardItemStructure::kNoProp;
+    }
+    return copy;
 }
 
 CardList GetCardsByReviewLayoutDt(const Board& board, const ReviewCards& records) {

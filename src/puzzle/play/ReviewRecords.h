@@ -28,7 +28,13 @@ struct ReviewLayoutDt {
     bool isClickAllay = false;
 };
 
-ReviewCards MakeReviewCards(const CardList& cards, bool isAllay = false);
+// These note in a record the line that has landed, the pairs that vanish at once, and the next wave.
+void MoveCardRiewRecord(const CardList& moveList, ReviewLayoutDt& reviewLayoutDt);
+void AllayCardRiewRecord(const CardList& pairs, ReviewLayoutDt& reviewLayoutDt);
+void RecordWave(const CardList& pairs, ReviewLayoutDt& reviewLayoutDt);
+
+// A deep copy whose tiles carry no props, so that nothing is earned on it.
+Board GetCopyReviewLayoutByRecordLayout(const Board& record);
 
 // The board's matchable tiles with those identities, in the same order; a missing one adds nothing.
 CardList GetCardsByReviewLayoutDt(const Board& board, const ReviewCards& records);

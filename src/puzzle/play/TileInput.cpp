@@ -15,8 +15,8 @@ using namespace engine;
 namespace {
 
 constexpr double kArmDistance = 5;
-// A finger wobbles as it sets off, so the first few units do not yet decide the axis.
-constexpr double kAxisLockDistance = 14;
+
+void ResetPosition(const CardPtr& card) { card->CardObj()->SetPosition(card->originalPosition); }
 
 }  // namespace
 
@@ -62,9 +62,12 @@ void TileInput::OnDrag(const CardPtr& card, const PointerEvent& event) {
     if (card != mBoard.activity.curDragCard || mBoard.activity.isVibrateProtect) return;
 
     const Vec2 offset = ToBoard(event.position) - mPress.mStartPosition;
-    // The event that arms the drag moves the line too: a flick may bring no other.
-    mPress.isDraging |= MathUtils::Sqrt(offset) >= kArmDistance;
-    if (!mPress.isDraging || !mHost.AllowsDrag(offset)) return;
+    if (!mPress.isDraging) {
+        // This event moves nothing, so a wobble as the finger sets off does not decide the axis.
+        mPress.isDraging = MathUtils::Sqrt(offset) >= kArmDistance;
+        return;
+    }
+    if (!mHost.AllowsDrag(offset)) return;
 
     mPress.mMovePos = GetMoveVector(offset, card);
     StartMove(card);
@@ -86,7 +89,8 @@ void TileInput::CancelPress() {
 TileInput::Press TileInput::ClosePress() {
     PlayBoard::Activity& activity = mBoard.activity;
     activity.curDragCard = activity.clickOne = activity.clickTwo = nullptr;
-    mBoard.Look().ResetAllCardColor(mBoard.Cards());
+    // A tile that never moved stays selected until the next press.
+    if (mPress.mCurDargDir != DragDirection::None) mBoard.Look().ResetAllCardColor(mBoard.Cards());
     mBoard.SetCardLayer();
     for (const Ref<Node>& mask : std::exchange(mCardMaxkList, {})) mBoard.Pools().CardMaskBackToPool(mask);
     return std::exchange(mPress, {});
@@ -94,9 +98,8 @@ TileInput::Press TileInput::ClosePress() {
 
 Vec2 TileInput::GetMoveVector(Vec2 offset, const CardPtr& card) {
     DragDirection& direction = mPress.mCurDargDir;
-    if (!mPress.isAxisLocked) {
+    if (direction == DragDirection::None) {
         direction = CardHelp::GetVectorDirection(offset);
-        mPress.isAxisLocked = MathUtils::Sqrt(offset) >= kAxisLockDistance;
     } else if (IsVertical(direction)) {
         direction = offset.y >= 0 ? DragDirection::Up : DragDirection::Down;
     } else {
@@ -110,12 +113,16 @@ Vec2 TileInput::GetMoveVector(Vec2 offset, const CardPtr& card) {
 void TileInput::StartMove(const CardPtr& card) {
     // A blank can be pushed, but not dragged.
     if (!card->canAllay) return;
-    for (const CardPtr& moved : mPress.mMovedList) moved->CardObj()->SetPosition(moved->originalPosition);
-    mPress.mMovedList = CardMoveHelp::GetPushedLine(*card, mPress.mCurDargDir, mBoard.Cards());
+    for (const CardPtr& moved : mPress.mMovedList) ResetPosition(moved);
+    CardObjectMove(CardMoveHelp::GetPushedLine(*card, mPress.mCurDargDir, mBoard.Cards()), mPress.mMovePos);
+}
+
+void TileInput::CardObjectMove(CardList line, Vec2 pos) {
+    mPress.mMovedList = std::move(line);
     for (const CardPtr& moved : mPress.mMovedList) {
         // It may still be flying in, sliding back or pulsing.
         PlayBoard::Settle(*moved);
-        moved->CardObj()->SetPosition(moved->originalPosition + mPress.mMovePos);
+        moved->CardObj()->SetPosition(moved->originalPosition + pos);
     }
 }
 
@@ -166,7 +173,9 @@ void TileInput::ClickEndCheck() {
     const CardList pair{mBoard.activity.clickOne, mBoard.activity.clickTwo};
     if (CardHelp::CheckTwocanAllay(pair[0], pair[1], mBoard.Cards())) {
         mHistory.ExecuteCommand(mBoard.Cards());
-        mHistory.Record({.allayCardList = MakeReviewCards(pair, true), .isClickAllay = true});
+        ReviewLayoutDt record{.isClickAllay = true};
+        AllayCardRiewRecord(pair, record);
+        mHistory.Record(std::move(record));
         mElimination.AllayAnimation(pair);
     } else if (pair[0] && pair[1] && pair[0]->initID != pair[1]->initID) {
         mHost.OnTapMismatch();

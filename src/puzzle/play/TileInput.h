@@ -19,6 +19,8 @@ public:
 
     // The middle of the line being dragged.
     std::optional<engine::Vec2> GetMoveListMiddlePos() const;
+    // Not in use: finds where an effect over the line would go, and shows none.
+    void AllaySpecialEffect() const { GetMoveListMiddlePos(); }
     // Not in use: a stripe across the board that follows the dragged tile.
     void MoveMaskHint();
     // Not in use: eliminates the two tiles selected last, if they are a pair.
@@ -30,7 +32,6 @@ private:
         engine::Vec2 mStartPosition{0, 0};
         bool isDraging = false;
         DragDirection mCurDargDir = DragDirection::None;
-        bool isAxisLocked = false;
         engine::Vec2 mMovePos{0, 0};
         CardList mMovedList;
     };
@@ -43,6 +44,7 @@ private:
     engine::Vec2 ToBoard(engine::Vec2 pointer) const { return mBoard.Container(0)->ToLocal(pointer); }
     engine::Vec2 GetMoveVector(engine::Vec2 offset, const CardPtr& card);
     void StartMove(const CardPtr& card);
+    void CardObjectMove(CardList line, engine::Vec2 pos);
     void MovePairHint() const;
     void SetClickRecord(const CardPtr& card);
 
