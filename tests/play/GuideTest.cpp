@@ -114,4 +114,16 @@ TEST(GuideTest, ABombedScriptEndsInsteadOfWaiting) {
     EXPECT_TRUE(player.Sees("overGuide"));
 }
 
+TEST(GuideTest, AReshuffledScriptLeavesNoTilesOverItsLastPanel) {
+    Player player({.firstRun = true, .debug = true});
+    EnterTutorial(player);
+    for (const char* control : {"GmBtn", "fixedLayout", "DoArrange", "GmBtn"}) player.Tap(control);
+    player.WaitForRest();
+    player.Tap("resetCard");
+    ASSERT_TRUE(player.Sees("overGuide"));
+    EXPECT_FALSE(player.Sees("eventObj"));
+    player.Tap("overGuide");
+    EXPECT_TRUE(player.PlayHint());
+}
+
 }  // namespace

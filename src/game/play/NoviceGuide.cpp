@@ -184,6 +184,8 @@ void NoviceGuide::EndScript() {
 }
 
 void NoviceGuide::OfferToPlay() {
+    // What a spoilt script has left would lie over the panel and its button.
+    if (!CardHelp::IsAllClear(mBoard.Cards())) mBoard.ClearCardDesktop();
     noviceGuideUI->Find("noviceGuideTwo")->SetActive(true);
     noviceGuideUI->Find("noviceGuideTwo/guide1")->SetActive(false);
     noviceGuideUI->Find("noviceGuideTwo/guide2")->SetActive(true);
