@@ -19,13 +19,20 @@
 
 using namespace engine;
 
-namespace {
-
-constexpr float kSetOff = 8;
-
 void Require(bool condition, const std::string& problem) {
     if (!condition) throw std::runtime_error(problem);
 }
+
+bool IsReachable(const Ref<Node>& control) {
+    if (control->WorldRect().width < control->Size().x / 2) return false;
+    Ref<Node> hit = Input::HitTest(control->WorldRect().Center());
+    while (hit && hit != control) hit = hit->Parent();
+    return static_cast<bool>(hit);
+}
+
+namespace {
+
+constexpr float kSetOff = 8;
 
 void StoreProgress(Preferences& store, int reached) {
     ChapterRecordStruct results;
@@ -39,13 +46,6 @@ void StoreProgress(Preferences& store, int reached) {
               nlohmann::ordered_json(NoviceGuideRecord{true, true, 4, true, true, true}).dump());
     store.Set("MaxLevelID", reached);
     store.Set("PrivacyAgreementDeclared", 1);
-}
-
-bool IsReachable(const Ref<Node>& control) {
-    if (control->WorldRect().width < control->Size().x / 2) return false;
-    Ref<Node> hit = Input::HitTest(control->WorldRect().Center());
-    while (hit && hit != control) hit = hit->Parent();
-    return static_cast<bool>(hit);
 }
 
 // Answers how many tiles the layer has.
@@ -72,8 +72,9 @@ int CheckLayer(const Board& layer, const Node& container) {
 }  // namespace
 
 Player::Player(const Profile& profile) : mProfile(profile) {
-    {
-        Preferences store(mFolder.Path());
+    if (mProfile.dataFolder.empty()) {
+        mProfile.dataFolder = mFolder.emplace().Path();
+        Preferences store(mProfile.dataFolder);
         if (!profile.firstRun) StoreProgress(store, profile.reached);
         for (const auto& [key, value] : profile.preferences) store.Set(key, value);
         store.Commit();
@@ -82,7 +83,7 @@ Player::Player(const Profile& profile) : mProfile(profile) {
 }
 
 void Player::Start() {
-    mDriver.emplace(LaunchOptions{.dataFolder = mFolder.Path(), .debug = mProfile.debug}, mProfile.seed);
+    mDriver.emplace(LaunchOptions{.dataFolder = mProfile.dataFolder, .debug = mProfile.debug}, mProfile.seed);
     mDriver->afterFrame = [this] {
         CheckTiles();
         if (afterFrame) afterFrame();
@@ -224,16 +225,20 @@ void Player::Play(const Drag& drag) {
     WaitForRest();
 }
 
+std::optional<Drag> Player::SuggestedDrag() const {
+    const NoviceGuide& guide = Parts().guide;
+    // On a copy, since the search writes on the tiles.
+    if (!guide.IsActive()) return HintedDrag(Snapshot(Cards()));
+
+    const GuideCardDt* step = guide.CurrentStep();
+    if (!step || !Cards().Contains(step->cardPos) || !Cards()[step->cardPos]) return std::nullopt;
+    return step->AsDrag();
+}
+
 bool Player::PlayHint() {
     WaitForRest();
     if (Table().isGameOver) return false;
-    // On a copy, since the search writes on the tiles.
-    std::optional<Drag> drag = HintedDrag(Snapshot(Cards()));
-    if (Parts().guide.IsActive()) {
-        const GuideCardDt* step = Parts().guide.CurrentStep();
-        if (!step) return false;
-        drag = step->AsDrag();
-    }
+    const std::optional<Drag> drag = SuggestedDrag();
     if (!drag) return false;
 
     const auto progress = [this] { return std::pair(Table().WaitingLayers().size(), Drawing()); };

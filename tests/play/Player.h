@@ -28,6 +28,8 @@ struct Profile {
     std::map<std::string, engine::Preferences::Value> preferences;
     bool debug = false;
     uint64_t seed = 1;
+    // A store to play on as it is, in place of a new one.
+    std::filesystem::path dataFolder;
 };
 
 // A level of a test's own, drawn as in "puzzle/rules/DrawnBoard.h".
@@ -37,6 +39,11 @@ struct DrawnLevel {
     int layers = 1;
     int hintProps = 0, secondProps = 0;
 };
+
+// Throws the problem.
+void Require(bool condition, const std::string& problem);
+// The control is large enough to aim at, and nothing covers its centre.
+bool IsReachable(const engine::Ref<engine::Node>& control);
 
 class Player {
 public:
@@ -82,7 +89,9 @@ public:
     void WaitForRest();
     // Makes the drag and waits for all that it sets off.
     void Play(const Drag& drag);
-    // The move that the guide shows, or else the hint's. False when there is none.
+    // The move that the guide shows, or else the hint's.
+    std::optional<Drag> SuggestedDrag() const;
+    // Plays it. False when there is none.
     bool PlayHint();
     // To the end of the level, or of the guide's script.
     void FollowHints();
@@ -96,7 +105,7 @@ private:
     void CheckTiles();
 
     Profile mProfile;
-    TempFolder mFolder;
+    std::optional<TempFolder> mFolder;
     std::optional<Driver> mDriver;
     mutable engine::Ref<const GameMainUIView> mScreen;
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
 using engine::Console;
 using engine::LogLevel;
@@ -24,6 +25,15 @@ int LogWatch::Take(std::string_view text) {
     const std::lock_guard guard(mLock);
     return static_cast<int>(
         std::erase_if(mLines, [&](const Line& line) { return line.text.find(text) != text.npos; }));
+}
+
+std::string LogWatch::Drain() {
+    const std::lock_guard guard(mLock);
+    std::string errors;
+    for (const Line& line : std::exchange(mLines, {})) {
+        if (line.level >= LogLevel::Error) errors += line.text + "\n";
+    }
+    return errors;
 }
 
 bool LogWatch::Has(std::string_view text) const {

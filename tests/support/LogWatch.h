@@ -15,6 +15,8 @@ public:
 
     // Removes the lines of any level that hold the text, and answers how many there were.
     int Take(std::string_view text);
+    // Removes every line, and answers the errors and failures among them, one to a line. For long runs.
+    std::string Drain();
     bool Has(std::string_view text) const;
     // The lines not taken so far, mark-up and all.
     std::vector<std::string> Lines() const;
