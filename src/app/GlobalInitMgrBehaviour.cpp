@@ -26,7 +26,7 @@ void GlobalInitMgrBehaviour::OnInit() {
     InitNetMgr();
     InitFacade();
     InitUIMgr();
-    InitToolMgr();
+    InitToolMgrBehavour();
 }
 
 void GlobalInitMgrBehaviour::InitSysSettings() {
@@ -66,4 +66,4 @@ void GlobalInitMgrBehaviour::InitFacade() { DarvekFacade::Ins(); }
 
 void GlobalInitMgrBehaviour::InitUIMgr() { GetNode()->GetOrAdd<GlobalUIMgrBehaviour>(); }
 
-void GlobalInitMgrBehaviour::InitToolMgr() { GetNode()->GetOrAdd<ToolMgrBehaviour>(); }
+void GlobalInitMgrBehaviour::InitToolMgrBehavour() { GetNode()->GetOrAdd<ToolMgrBehaviour>(); }

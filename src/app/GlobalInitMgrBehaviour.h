@@ -17,5 +17,7 @@ private:
     void InitNetMgr();
     static void InitFacade();
     void InitUIMgr();
-    void InitToolMgr();
+    void InitToolMgrBehavour();
+    // No step of the start-up: the scene itself carries the component that hears the host.
+    static void InitSdkCallbackMgr() {}
 };

@@ -1,10 +1,12 @@
 #include "app/GlobalUIMgrBehaviour.h"
 
 #include "config/AppBaseDataVO.h"
+#include "config/Settings.h"
 #include "config/UIViewDisplayNotificationConstants.h"
 #include "config/UIViewIDConstants.h"
 #include "config/UIViewResConstants.h"
 #include "engine/Time.h"
+#include "engine/io/Url.h"
 #include "game/GameModel.h"
 #include "kernel/DarvekFacade.h"
 #include "net/http/AppInfo.h"
@@ -18,9 +20,22 @@ using Ids = UIViewIDConstants;
 
 void GlobalUIMgrBehaviour::OnHideGame(bool isGameShown) { engine::Time::SetScale(isGameShown ? 1 : 0); }
 
+const std::string& GlobalUIMgrBehaviour::AddressEchoUrl() { return Settings::Ins().services.addressEchoUrl; }
+
+std::string GlobalUIMgrBehaviour::GeolocationUrl(std::string_view ip) {
+    const std::string& service = Settings::Ins().services.geolocationUrl;
+    return service.empty() ? service : service + "?ip=" + engine::PercentEncode(ip);
+}
+
 void GlobalUIMgrBehaviour::OnInit() { AppBaseDataVO::Ins().CurrentEnvContext = EnvContext::SPLASH; }
 
 void GlobalUIMgrBehaviour::RegProxys() { RegProxy<NetConnectProxy>(); }
+
+// The records count only for a screen that is built with `RegUIViewAsyn`.
+void GlobalUIMgrBehaviour::RegAysnMediators() {
+    RegMediatorAsyn<ChrysanthemumMediator>(Ids::CHRYSANTHEMUM_VIEW);
+    RegMediatorAsyn<TipsMediator>(Ids::TIPS_VIEW);
+}
 
 void GlobalUIMgrBehaviour::InitUIViews() {
     RegUIView<MaskUIView>(Ids::MASK_VIEW, UIViewResConstants::MASK_VIEW_TEMPLATE_PATH, Canvas3());

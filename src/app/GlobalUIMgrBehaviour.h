@@ -8,9 +8,14 @@ public:
     // Stops game time while the game is not shown.
     static void OnHideGame(bool isGameShown);
 
+    // The services that tell the device's public address and where an address lies; empty unless set.
+    static const std::string& AddressEchoUrl();
+    static std::string GeolocationUrl(std::string_view ip);
+
 protected:
     void OnInit() override;
     void RegProxys() override;
+    void RegAysnMediators() override;
     void InitUIViews() override;
     void RegMediators() override;
     void InitFinish() override;

@@ -3,6 +3,15 @@
 #include "app/LoadingUIMgrBehaviour.h"
 #include "config/AppBaseDataVO.h"
 #include "config/Settings.h"
+#include "engine/io/Host.h"
+
+void LoadingInitMgrBehaviour::StartAnalytics() {
+    const std::string& key = Settings::Ins().services.analyticsKey;
+    if (key.empty()) return;
+    const std::string channel = "Android";
+    engine::Host::Get().Call("StartAnalytics", {key, channel});
+    engine::Host::Get().Call("SetAnalyticsLog", {false});
+}
 
 void LoadingInitMgrBehaviour::OnInit() {
     const Settings& settings = Settings::Ins();

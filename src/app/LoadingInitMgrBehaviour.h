@@ -4,6 +4,12 @@
 #include "kernel/InitMgrBehaviour.h"
 
 class LoadingInitMgrBehaviour : public Qv::Kernal::InitMgrBehaviour {
+public:
+    // Neither is part of the start-up. The first asks the host to start its usage analytics, unless there
+    // is no key for them; no crash-report service is attached.
+    static void StartAnalytics();
+    static void StartCrashReports() {}
+
 protected:
     void OnInit() override;
 

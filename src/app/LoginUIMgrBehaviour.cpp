@@ -50,23 +50,29 @@ void LoginUIMgrBehaviour::OnInit() {
 
 // A later screen is drawn over an earlier one, until a pop-up moves itself to the front.
 void LoginUIMgrBehaviour::InitUIViews() {
-    RegScreen<PrivacyAgreementUIView, PrivacyAgreementMediator>(Ids::PRIVACY_AGREEMENT_VIEW,
-                                                                "Templates/View/PrivacyAgreementView");
-    RegScreen<DeclarationUIView, DeclarationMediator>(Ids::PRIVACY_DECLARATION_VIEW,
-                                                      "Templates/View/PrivacyDeclarationView");
-    RegScreen<TipsPanelUIView, TipsPanelMediator>(Ids::TIPSPANEL_VIEW, "Templates/View/TipPanelView");
-    RegScreen<GameHallUIView, GameHallMediator>(Ids::GAME_HALL_VIEW, "Templates/View/GameHallView");
-    RegScreen<GameMainUIView, GameMainMediator>(Ids::GAME_MAIN_VIEW, "Templates/View/GameMainView");
-    RegScreen<ChapterOptionUIView, ChapterOptionMediator>(Ids::GAME_CHAPTER_OPTION,
-                                                          "Templates/View/ChapterOptionView");
-    RegScreen<AccountUIView, AccountMediator>(Ids::GAME_ACCOUNT_VIEW, "Templates/View/AccountView");
-    RegScreen<GamePauseUIView, GamePauseMediator>(Ids::GAME_PAUSE_VIEW, "Templates/View/GamePauseView");
-    RegScreen<AccountFailedUIView, AccountFailedMediator>(Ids::ACCOUNT_FAILED_VIEW,
-                                                          "Templates/View/AccountFailedView");
+    RegUIView<PrivacyAgreementUIView>(Ids::PRIVACY_AGREEMENT_VIEW, "Templates/View/PrivacyAgreementView",
+                                      mLoginRoot);
+    RegUIView<DeclarationUIView>(Ids::PRIVACY_DECLARATION_VIEW, "Templates/View/PrivacyDeclarationView",
+                                 mLoginRoot);
+    RegUIView<TipsPanelUIView>(Ids::TIPSPANEL_VIEW, "Templates/View/TipPanelView", mLoginRoot);
+    RegUIView<GameHallUIView>(Ids::GAME_HALL_VIEW, "Templates/View/GameHallView", mLoginRoot);
+    RegUIView<GameMainUIView>(Ids::GAME_MAIN_VIEW, "Templates/View/GameMainView", mLoginRoot);
+    RegUIView<ChapterOptionUIView>(Ids::GAME_CHAPTER_OPTION, "Templates/View/ChapterOptionView", mLoginRoot);
+    RegUIView<AccountUIView>(Ids::GAME_ACCOUNT_VIEW, "Templates/View/AccountView", mLoginRoot);
+    RegUIView<GamePauseUIView>(Ids::GAME_PAUSE_VIEW, "Templates/View/GamePauseView", mLoginRoot);
+    RegUIView<AccountFailedUIView>(Ids::ACCOUNT_FAILED_VIEW, "Templates/View/AccountFailedView", mLoginRoot);
 }
 
 void LoginUIMgrBehaviour::RegMediators() {
-    for (const int viewId : mScreenIds) RegMediator(viewId);
+    RegMediator<PrivacyAgreementMediator>(Ids::PRIVACY_AGREEMENT_VIEW);
+    RegMediator<DeclarationMediator>(Ids::PRIVACY_DECLARATION_VIEW);
+    RegMediator<TipsPanelMediator>(Ids::TIPSPANEL_VIEW);
+    RegMediator<GameHallMediator>(Ids::GAME_HALL_VIEW);
+    RegMediator<GameMainMediator>(Ids::GAME_MAIN_VIEW);
+    RegMediator<ChapterOptionMediator>(Ids::GAME_CHAPTER_OPTION);
+    RegMediator<AccountMediator>(Ids::GAME_ACCOUNT_VIEW);
+    RegMediator<GamePauseMediator>(Ids::GAME_PAUSE_VIEW);
+    RegMediator<AccountFailedMediator>(Ids::ACCOUNT_FAILED_VIEW);
 }
 
 void LoginUIMgrBehaviour::InitFinish() { UIModuleMgrObj().PushModule(std::make_unique<LoginModule>()); }

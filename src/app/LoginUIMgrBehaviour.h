@@ -21,14 +21,5 @@ protected:
     void OnCleanup() override;
 
 private:
-    // Builds the screen now, and has its mediator registered once all the screens stand.
-    template <class Screen, class ScreenMediator>
-    void RegScreen(int viewId, const std::string& viewResource) {
-        RegUIView<Screen>(viewId, viewResource, mLoginRoot);
-        RegMediatorAsyn<ScreenMediator>(viewId);
-        mScreenIds.push_back(viewId);
-    }
-
     NodeRef mLoginRoot;
-    std::vector<int> mScreenIds;
 };

@@ -7,9 +7,7 @@
 
 namespace {
 
-std::string GameConfigAt(const std::string& origin) {
-    return origin.empty() ? "" : origin + "/api/gameConfig";
-}
+std::string GameConfigAt(const std::string& origin) { return UrlAt(origin, "/api/gameConfig"); }
 
 }  // namespace
 

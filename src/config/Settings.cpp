@@ -139,6 +139,10 @@ void ReadTable(const std::filesystem::path& file, const toml::table& table, cons
 
 }  // namespace
 
+std::string UrlAt(const std::string& origin, const std::string& path) {
+    return origin.empty() ? origin : origin.substr(0, origin.find_last_not_of('/') + 1) + path;
+}
+
 void Settings::Load(const std::filesystem::path& file) {
     const auto text = std::filesystem::is_directory(file) ? std::nullopt : engine::ReadFile(file);
     if (!text) throw SettingsError(file.string() + ": cannot read the settings file");
@@ -150,6 +154,5 @@ void Settings::Load(const std::filesystem::path& file) {
 }
 
 std::string Settings::Gateway::UrlOr(const std::string& given) const {
-    if (!given.empty() || origin.empty()) return given;
-    return origin.substr(0, origin.find_last_not_of('/') + 1) + "/MoblieHttpReq/HandleHttpReq.do?v=";
+    return given.empty() ? UrlAt(origin, "/MoblieHttpReq/HandleHttpReq.do?v=") : given;
 }

@@ -14,6 +14,9 @@ struct SettingsError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// An origin, with or without its closing "/", and a path. No origin gives no URL.
+std::string UrlAt(const std::string& origin, const std::string& path);
+
 struct ServerAddress {
     std::string address;
     int port = 6101;

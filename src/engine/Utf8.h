@@ -6,7 +6,8 @@
 
 namespace engine {
 
-// Bytes that are not UTF-8 give the replacement character.
+// In both, bytes that are not UTF-8 give the replacement character.
+std::string RepairUtf8(std::string_view bytes);
 std::u32string DecodeUtf8(std::string_view text);
 std::string EncodeUtf8(std::u32string_view characters);
 

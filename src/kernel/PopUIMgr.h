@@ -18,11 +18,6 @@ public:
         if (!mStacks.empty()) mStacks.pop_back();
         return Top();
     }
-    // The same for a pop-up that may lie below the top.
-    engine::Ref<UIView> Remove(const engine::Ref<UIView>& view) {
-        std::erase(mStacks, view);
-        return Top();
-    }
     void Clear() { mStacks.clear(); }
     int Count() const { return static_cast<int>(mStacks.size()); }
 

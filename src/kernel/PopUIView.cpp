@@ -34,7 +34,8 @@ void PopUIView::OnShow(const Body* body) {
 
 void PopUIView::OnHide(const Body* body) {
     const Body timing = body ? *body : Body::DurationFactory(GlobalConstants::DEFAULT_HIDE_DURATION);
-    if (const Ref<UIView> top = PopUiMgr().Remove(this); top && top->ViewRoot()) {
+    // The top entry goes, whichever pop-up it is: they are meant to close from the top down.
+    if (const Ref<UIView> top = PopUiMgr().Pop(); top && top->ViewRoot()) {
         MoveMaskBehind(top->ViewRoot());
     } else {
         DarvekFacade::Ins().SendNotification(Notifications::HIDE_MASK_VIEW, timing);

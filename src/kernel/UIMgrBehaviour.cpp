@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Memory.h"
 #include "engine/Time.h"
 #include "engine/scene/Scene.h"
 #include "kernel/DarvekFacade.h"
@@ -60,6 +61,7 @@ void UIMgrBehaviour::Destroyed() {
     for (const std::string& name : std::exchange(mProxyNames, {})) facade.RemoveProxy(name);
     for (const std::string& name : std::exchange(mCommandNames, {})) facade.RemoveCommand(name);
     mdicMediator.clear();
+    ReturnFreedMemory();
 }
 
 void UIMgrBehaviour::RegMediator(int viewId) {

@@ -3,20 +3,9 @@
 #include <stdexcept>
 
 #include "config/AppBaseDataVO.h"
+#include "resources/text/TextValues.h"
 
 using namespace engine;
-
-namespace {
-
-std::string WithoutCloneMarks(std::string name) {
-    constexpr std::string_view kMark = "(Clone)";
-    for (size_t at = name.find(kMark); at != std::string::npos; at = name.find(kMark, at)) {
-        name.erase(at, kMark.size());
-    }
-    return name;
-}
-
-}  // namespace
 
 Ref<Node> SimpleResMgr::Instantiation(const std::string& path, NodeRef parent, const std::string& name) {
     return PlaceCopy(Load<Template>(path), path, parent, name);
@@ -36,7 +25,7 @@ Ref<Node> SimpleResMgr::PlaceCopy(const std::shared_ptr<Template>& loaded, const
     const Ref<Node> copy = loaded->Instantiate(parent);
     // A component of the copy may have destroyed it on creation.
     if (!copy) return copy;
-    copy->SetName(name.empty() ? WithoutCloneMarks(copy->Name()) : name);
+    copy->SetName(name.empty() ? Common::Util::Replaced(copy->Name(), "(Clone)", "") : name);
     copy->SetPosition({0, 0});
     copy->SetDepth(0);
     copy->SetRotation(0);

@@ -93,10 +93,15 @@ void AudioSourceMgrBehaviour::PlayLoseAndWin(const std::string& path) {
 }
 
 void AudioSourceMgrBehaviour::ChangeBgmVolume(float volume) {
-    if (mBgmSource->Volume() == 0) return;
     const bool ducking = volume == MusicConstants::BGM_OtherMusicOpen;
-    NCount = ducking ? NCount + 1 : std::max(NCount - 1, 0);
-    if (ducking || NCount == 0) mBgmSource->SetVolume(volume);
+    if (mBgmSource->Volume() != 0) {
+        NCount = ducking ? NCount + 1 : std::max(NCount - 1, 0);
+        if (ducking || NCount == 0) mBgmSource->SetVolume(volume);
+    }
+
+    const float stored = StoredVolume(kHalfVolume);
+    if (stored == 0 || (!ducking && NCount > 0)) return;
+    for (const Source& source : _battleAudioSources) source->SetVolume(ducking ? volume : stored);
 }
 
 float AudioSourceMgrBehaviour::PlayGlobalSoundEffect(const std::string& path, Action finishAction) {
@@ -124,17 +129,18 @@ Ref<AudioSource> AudioSourceMgrBehaviour::StartEffect(std::shared_ptr<Clip> clip
 }
 
 void AudioSourceMgrBehaviour::PlayHallSoundEffect(const std::string& path, Action callback) {
-    const Action interrupted = EndHallEffect();
-    if (const auto clip = CachedClip(path)) {
-        _hallAudioSource = StartEffect(clip);
-        CallBack = std::move(callback);
-        const auto finish = [this] {
-            if (const Action finished = EndHallEffect()) finished();
-        };
-        _cor = SimpleRoutineMgr::Ins().WaitSecondDoAction(LendingSeconds(*clip), Guard(this, finish));
-    }
-    // Last, since it may itself start a hall effect.
-    if (interrupted) interrupted();
+    const auto finish = [this] {
+        if (const Action finished = EndHallEffect()) finished();
+    };
+    finish();
+    // The callback of the effect that was cut short may itself have started one.
+    EndHallEffect();
+
+    const auto clip = CachedClip(path);
+    if (!clip) return;
+    _hallAudioSource = StartEffect(clip);
+    CallBack = std::move(callback);
+    _cor = SimpleRoutineMgr::Ins().WaitSecondDoAction(LendingSeconds(*clip), Guard(this, finish));
 }
 
 AudioSourceMgrBehaviour::Action AudioSourceMgrBehaviour::EndHallEffect() {

@@ -61,6 +61,8 @@ private:
     Source mBgmSource;
     std::deque<Source> mUnusedAudioSources;
     std::vector<Source> mUsedAudioSource;
+    // They duck with the music. The game has no battles, so there are none.
+    std::vector<Source> _battleAudioSources;
     // How many duckings are under way.
     int NCount = 0;
     Source _hallAudioSource;

@@ -64,7 +64,7 @@ void ChrysanthemumUIView::Hide(const std::string& key) const {
     if (key == sKey) ChrysanthemumMediator::Hide();
 }
 
-void ChrysanthemumUIView::StopRoutines() const {
-    mRoutine1.Stop();
-    mRoutine2.Stop();
+void ChrysanthemumUIView::StopRoutines() {
+    StopRoutine1();
+    StopRoutine2();
 }

@@ -24,7 +24,9 @@ public:
 private:
     void Appear(const Body& request);
     void TimeOut(const Body& request);
-    void StopRoutines() const;
+    void StopRoutine1() { std::exchange(mRoutine1, {}).Stop(); }
+    void StopRoutine2() { std::exchange(mRoutine2, {}).Stop(); }
+    void StopRoutines();
 
     std::string sKey;
     // The delay, and the time-out.

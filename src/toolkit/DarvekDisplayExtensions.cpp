@@ -1,21 +1,21 @@
 #include "toolkit/DarvekDisplayExtensions.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
+#include "config/ResPathConstants.h"
 #include "config/ResTagConstants.h"
 #include "engine/Console.h"
 #include "engine/Utf8.h"
 #include "engine/ui/RawImage.h"
 #include "resources/DepthResMgr.h"
+#include "resources/text/TextValues.h"
 #include "toolkit/UIButtonScale.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr const char* kGrayMaterial = "Common/Res/Materials/Gray";
 constexpr Color kDisabledTint = Color::FromBytes(157, 157, 157);
 constexpr float kPingPongDelay = 1, kPingPongSeconds = 1;
 constexpr int kGoldUnit = 100;
@@ -55,13 +55,6 @@ std::string Trimmed(const std::string& text) {
     return EncodeUtf8(characters);
 }
 
-template <class Number>
-Number ParsedOrZero(std::string_view text) {
-    Number number{};
-    const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
-    return error == std::errc() && end == text.end() ? number : 0;
-}
-
 }  // namespace
 
 void DarvekDisplayExtensions::HideChild(const Ref<Node>& node, bool isRecursion, bool isHideParent) {
@@ -81,8 +74,9 @@ void DarvekDisplayExtensions::ShowChild(const Ref<Node>& node, bool isRecursion,
 }
 
 void DarvekDisplayExtensions::SetGray(const Ref<Graphic>& image, bool isGray, bool isChild) {
-    const auto material =
-        isGray ? DepthResMgr::Ins().Load<Material>(ResTagConstants::GLOBAL, kGrayMaterial) : nullptr;
+    const auto material = isGray ? DepthResMgr::Ins().Load<Material>(ResTagConstants::GLOBAL,
+                                                                     ResPathConstants::Gray_Material_Path)
+                                 : nullptr;
     image->SetMaterial(material);
     if (isChild) Child(image->GetNode(), material);
 }
@@ -165,7 +159,7 @@ std::string DarvekDisplayExtensions::LockInputBtyes(const Ref<InputField>& field
     std::string text = Trimmed(field->GetText());
     text.resize(std::clamp(lockCount, 0, static_cast<int>(text.size())));
     // A character that was cut in two becomes the replacement character.
-    field->SetText(EncodeUtf8(DecodeUtf8(text)));
+    field->SetText(RepairUtf8(text));
     return field->GetText();
 }
 
@@ -186,8 +180,8 @@ std::string DarvekDisplayExtensions::NumToStr(int n) {
 }
 
 float DarvekDisplayExtensions::ToGetFloat(std::string_view text) {
-    return text.find('.') == text.npos ? static_cast<float>(ParsedOrZero<int>(text))
-                                       : ParsedOrZero<float>(text);
+    if (text.find('.') == text.npos) return static_cast<float>(Common::Util::ToInt(text).value_or(0));
+    return Common::Util::ToFloat(text).value_or(0);
 }
 
 Vec3 DarvekDisplayExtensions::GetNnit(Vec3 vector) {

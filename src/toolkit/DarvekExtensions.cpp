@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "toolkit/MusicMgr.h"
-#include "util/LogMgr.h"
+#include "util/BasisTypeTool.h"
 
 using namespace engine;
 
@@ -15,8 +15,6 @@ namespace {
 
 constexpr float kSampleScale = 32767;
 constexpr double kCoinUnit = 100;
-constexpr std::array kNumerals{"零", "一", "二", "三",   "四",   "五",   "六",  "七",
-                               "八", "九", "十", "十一", "十二", "十三", "十四"};
 
 void ListenWithSound(Button& button, void (MusicMgr::*playSound)(), std::function<void()> action) {
     button.onClick.Clear();
@@ -80,11 +78,7 @@ std::vector<float> DarvekExtensions::ToFloatArray(std::span<const int16_t> sampl
 
 double DarvekExtensions::ToCoin(double coin) { return coin / kCoinUnit; }
 
-std::string DarvekExtensions::IntToHanZi(int num) {
-    if (num >= 0 && num < std::ssize(kNumerals)) return kNumerals[num];
-    LogMgr::Ins().LogError("要转换的数字超过最大值：" + std::to_string(num));
-    return {};
-}
+std::string DarvekExtensions::IntToHanZi(int num) { return BasisTypeTool::GetHanZi(num); }
 
 int DarvekExtensions::FloatToCeiling(float value) { return IntOrZero(std::ceil(WithoutNoise(value))); }
 

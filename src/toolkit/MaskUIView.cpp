@@ -38,7 +38,7 @@ void MaskUIView::OnHide(const Body* body) {
 
 void MaskUIView::MoveBehind(const Ref<Node>& popUp) const {
     ViewRoot()->SetParent(popUp->Parent());
-    ViewRoot()->MoveToFront();
+    ViewRoot()->SetSiblingIndex(popUp->SiblingIndex());
     popUp->MoveToFront();
 }
 

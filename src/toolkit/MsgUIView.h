@@ -1,5 +1,5 @@
 // The last lines that the network reported, for a developer who watches a device. No scene registers it;
-// its template needs a text named "Content".
+// its template is "Templates/View/MsgView".
 #pragma once
 
 #include <deque>

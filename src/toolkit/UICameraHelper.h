@@ -11,6 +11,9 @@ public:
     static constexpr float DevelopHeigh = 720;
     static constexpr float DevelopRate = DevelopHeigh / DevelopWidth;
     static constexpr float cameraRectWidthRate = 0.925f;
+    // Like `DevelopRate`, height over width.
+    static float ScreenRate();
+    static float cameraRectHeightRate() { return DevelopRate / ScreenRate(); }
 
     // Whether the device is an iPhone with a notch, which only the native bridge knows. Unset means no.
     static inline std::function<bool()> IsNotchedIPhone;

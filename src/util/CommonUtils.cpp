@@ -9,9 +9,9 @@
 #include <set>
 #include <stdexcept>
 
-namespace {
+#include "util/TextEncoding.h"
 
-std::u16string Widen(std::string_view text) { return utf8::utf8to16(utf8::replace_invalid(text)); }
+namespace {
 
 PCRE2_SPTR Units(const std::u16string& text) { return reinterpret_cast<PCRE2_SPTR>(text.c_str()); }
 
@@ -22,7 +22,7 @@ public:
     Marker(std::string_view pattern, const std::u16string& text) : mText(text) {
         constexpr uint32_t kOptions =
             PCRE2_UTF | PCRE2_UCP | PCRE2_MULTILINE | PCRE2_DOTALL | PCRE2_NO_AUTO_POSSESS;
-        const std::u16string wide = Widen(pattern);
+        const std::u16string wide = TextEncoding::ToUtf16(pattern);
         int error = 0;
         PCRE2_SIZE offset = 0;
         mCode.reset(pcre2_compile(Units(wide), wide.size(), kOptions, &error, &offset, nullptr));
@@ -73,7 +73,7 @@ private:
 
 std::vector<TextMatch> CommonUtils::MidStrEx_Multi(std::string_view sourse, std::string_view startstr,
                                                    std::string_view endstr) {
-    const std::u16string text = Widen(sourse);
+    const std::u16string text = TextEncoding::ToUtf16(sourse);
     Marker endMarker(endstr, text);
     std::vector<TextMatch> matches;
     size_t resume = 0;

@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "engine/Console.h"
+#include "engine/Time.h"
 #include "util/TextColor.h"
 
 using engine::Console;
@@ -10,7 +11,7 @@ using engine::Console;
 namespace {
 
 std::string LocalNow(const char* format) {
-    const std::time_t now = std::time(nullptr);
+    const std::time_t now = engine::Time::UnixMilliseconds() / 1000;
     std::tm local{};
     localtime_r(&now, &local);
     char text[64];

@@ -8,6 +8,8 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "engine/Utf8.h"
+
 namespace TextEncoding {
 namespace {
 
@@ -32,15 +34,7 @@ std::string Convert(std::string input, const char* from, const char* to) {
 
 }  // namespace
 
-std::string ValidUtf8(std::string_view bytes) {
-    // The closing blank makes a sequence that is cut short a bad one, which is replaced; at the very end
-    // of the input it would throw.
-    const std::string closed = std::string(bytes) + ' ';
-    std::string text;
-    utf8::replace_invalid(closed.begin(), closed.end(), std::back_inserter(text));
-    text.pop_back();
-    return text;
-}
+std::string ValidUtf8(std::string_view bytes) { return engine::RepairUtf8(bytes); }
 
 std::u16string ToUtf16(std::string_view text) {
     const std::string valid = ValidUtf8(text);

@@ -17,20 +17,24 @@ class TimerCountHelper::Scheduler : public Singleton<Scheduler> {
 public:
     using EventPtr = std::shared_ptr<Event>;
 
-    EventPtr NewEvent(double delay, Callback callback) {
+    EventPtr PooledEvent() {
+        if (m_Pool.empty()) return std::make_shared<Event>();
+        EventPtr oldest = std::move(m_Pool.front());
+        m_Pool.pop_front();
+        return oldest;
+    }
+
+    void Arm(const EventPtr& event, double delay, Callback callback) {
         if (!m_MainObject) {
             m_MainObject = Node::Create("Timers");
             m_MainObject->KeepAcrossScenes();
             m_MainObject->Add<Driver>();
         }
-        EventPtr event = m_Pool.empty() ? std::make_shared<Event>() : m_Pool.front();
-        if (!m_Pool.empty()) m_Pool.pop_front();
         event->Id = ++m_EventCount;
         event->Function = std::move(callback);
         event->StartFrame = Time::Frame();
         event->StartTime = Time::Game();
         event->DueTime = Time::Game() + delay;
-        return event;
     }
 
     template <class Predicate>
@@ -51,6 +55,12 @@ public:
 
 private:
     class Driver : public Component {
+        // A second one, on a copy of the node, would walk the lists twice a frame.
+        bool WasAddedCorrectly() const { return GetNode() == Ins().m_MainObject; }
+
+        void Created() override {
+            if (!WasAddedCorrectly()) Destroy();
+        }
         void Tick() override {
             Ins().WalkActive();
             Ins().WalkUncancellable();
@@ -102,6 +112,13 @@ private:
     int m_EventIterator = 0;
 };
 
+void TimerCountHelper::Event::Destroy() {
+    Id = 0;
+    const auto isThis = [this](const Scheduler::EventPtr& held) { return held.get() == this; };
+    std::erase_if(Scheduler::Ins().m_Active, isThis);
+    std::erase_if(Scheduler::Ins().m_Pool, isThis);
+}
+
 TimerCountHelper::Callback TimerCountHelper::Callback::Named(std::string name) && {
     mName = std::move(name);
     return std::move(*this);
@@ -113,7 +130,8 @@ void TimerCountHelper::Schedule(float time, Callback func, std::any args, Handle
         return Console::Error("Error: (TimerCountHelper) Aborted event because function is null.");
     }
     const float delay = std::max(0.0f, time);
-    const auto event = Scheduler::Ins().NewEvent(delay, std::move(func));
+    const auto event = Scheduler::Ins().PooledEvent();
+    Scheduler::Ins().Arm(event, delay, std::move(func));
     event->Arguments = std::move(args);
     event->SModle = sModle;
     event->Iterations = std::max(0, iterations);
@@ -168,7 +186,8 @@ void TimerCountHelper::Start(Handle* timerHandle) {
 }
 
 int TimerCountHelper::InNotDestroy(float delay, Callback callback) {
-    const auto event = Scheduler::Ins().NewEvent(delay, std::move(callback));
+    const auto event = std::make_shared<Event>();
+    Scheduler::Ins().Arm(event, delay, std::move(callback));
     Scheduler::Ins().m_ActiveDotDestroryOnChangeMap.push_back(event);
     return event->Id;
 }
@@ -203,8 +222,7 @@ void TimerCountHelper::AddNotRemoveActive(std::string_view tag) {
 }
 
 void TimerCountHelper::DestroyAll() {
-    Scheduler::Ins().CancelIf([](const Event&) { return true; });
-    Scheduler::Ins().m_Active.clear();
+    for (const auto& event : std::vector(Scheduler::Ins().m_Active)) event->Destroy();
     Scheduler::Ins().m_Pool.clear();
 }
 

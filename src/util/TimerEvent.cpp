@@ -16,7 +16,7 @@ bool TimerCountHelper::Event::IsDue() const {
 bool TimerCountHelper::Event::Execute() {
     if (IsCancelled()) return false;
     if (!Function.mFunction) {
-        engine::Console::Error("Error: (TimerCountHelper.Event) Aborted event because function is null.");
+        Error("Aborted event because function is null.");
         return false;
     }
     // A run that fails counts as a run.
@@ -24,6 +24,10 @@ bool TimerCountHelper::Event::Execute() {
     if (IsCancelled() || (Iterations != kEndless && --Iterations == 0)) return false;
     DueTime = Time::Game() + Interval;
     return true;
+}
+
+void TimerCountHelper::Event::Error(const std::string& message) {
+    engine::Console::Error("Error: (TimerCountHelper.Event) " + message);
 }
 
 std::string TimerCountHelper::Event::MethodInfo() const {

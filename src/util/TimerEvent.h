@@ -23,6 +23,9 @@ struct TimerCountHelper::Event {
     bool IsDue() const;
     // Answers whether it is to run again.
     bool Execute();
+    // Takes it off both lists, so the caller must hold it.
+    void Destroy();
+    static void Error(const std::string& message);
 
     std::string MethodName() const { return Function.mFunction ? Function.mName : ""; }
     std::string MethodInfo() const;

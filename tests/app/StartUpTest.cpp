@@ -1,5 +1,6 @@
 #include "app/GlobalUIMgrBehaviour.h"
 #include "app/Launch.h"
+#include "app/LoadingInitMgrBehaviour.h"
 #include "app/ScreenPattern.h"
 #include "config/AppBaseDataVO.h"
 #include "config/Settings.h"
@@ -51,7 +52,7 @@ TEST_F(StartUpTest, ReachesLoginWithTheSharedPartsAndNothingOfLoading) {
 TEST_F(StartUpTest, TheSettingsAndTheDebugOptionReachTheApplicationData) {
     WriteFile(Engine::Get().GetFolders().settings / "plinkora.toml", R"(
         game.type = "debug"
-        game_config = { debug_origin = "http://debug:8004", second_origin = "http://public" }
+        game_config = { debug_origin = "http://debug:8004/", second_origin = "http://public" }
         login_server.frame_key = "12345678"
     )");
     Start({.debug = true});
@@ -65,6 +66,20 @@ TEST_F(StartUpTest, TheSettingsAndTheDebugOptionReachTheApplicationData) {
 
 TEST_F(StartUpTest, ASettingsFileThatWasAskedForMustExist) {
     EXPECT_THROW(Start({.settingsFile = mFolder / "absent.toml"}), SettingsError);
+}
+
+TEST_F(StartUpTest, AnalyticsStartOnlyWhenAskedForAndWithAKey) {
+    std::vector<HostArguments> starts;
+    Host::Get().Offer("StartAnalytics", [&](const HostArguments& arguments) {
+        starts.push_back(arguments);
+        return HostValue();
+    });
+    LoadingInitMgrBehaviour::StartAnalytics();
+    Settings::Ins().services.analyticsKey = "key";
+    Start();
+    EXPECT_TRUE(starts.empty());
+    LoadingInitMgrBehaviour::StartAnalytics();
+    EXPECT_THAT(starts, ElementsAre(HostArguments{std::string("key"), std::string("Android")}));
 }
 
 struct Damage {
@@ -172,6 +187,9 @@ TEST_F(StackedPopUpsTest, HandTheMaskDown) {
 
 TEST_F(StackedPopUpsTest, TheUpperStaysInReachWhenTheLowerClosesFirst) {
     mManager->UIMgrObj().HideUI(kLower);
+    // It takes the upper one's entry off the stack, so the mask is sent behind its own root.
+    EXPECT_EQ(Find("Main/Canvas3/Test")->Children().back(),
+              mManager->UIMgrObj().GetUIView(kLower)->ViewRoot());
     EXPECT_THAT(Reachable(), ElementsAre(kUpper));
     mManager->UIMgrObj().HideUI(kUpper);
     EXPECT_THAT(Reachable(), ElementsAre(kScreen));

@@ -150,6 +150,15 @@ TEST_F(ScreenManagerTest, ARecordedMediatorIsRegisteredOnlyWhenAskedFor) {
     EXPECT_EQ(Send("show"), "show start");
 }
 
+TEST_F(ScreenManagerTest, AScreenHiddenUnderAnInactiveParentDoesNotComeBackWithIt) {
+    const auto manager = AddManager<PageManager>();
+    Send("show");
+    mCanvas->SetActive(false);
+    Send("hide");
+    mCanvas->SetActive(true);
+    EXPECT_FALSE(manager->UIMgrObj().GetUIView(1)->ViewRoot()->IsActive());
+}
+
 TEST_F(ScreenManagerTest, LookUpsSearchDepthFirstOrFollowAPath) {
     const Ref<UIView> page = AddManager<PageManager>()->UIMgrObj().GetUIView(1);
     EXPECT_EQ(UIView::FindChild(page->ViewRoot(), "T"), page->FindChildObject("A/T"));

@@ -87,6 +87,19 @@ TEST_F(Sound, AHallEffectThatIsCutShortReportsOnce) {
     EXPECT_THAT(EffectVolumes(), IsEmpty());
 }
 
+TEST_F(Sound, AHallEffectStartsAfterTheCallbackOfTheOneItCutsShort) {
+    bool finished = false;
+    mMusic.PlayHallSoundEffect("Sound/Button", [&] {
+        EXPECT_THAT(EffectVolumes(), IsEmpty());
+        mMusic.PlayHallSoundEffect("Sound/Button");
+    });
+    mMusic.PlayHallSoundEffect("Sound/Win", [&] { finished = true; });
+    EXPECT_THAT(EffectVolumes(), ElementsAre(1));
+    Wait(10);
+    EXPECT_TRUE(finished);
+    EXPECT_THAT(EffectVolumes(), IsEmpty());
+}
+
 TEST_F(Sound, NestedDuckingsEndWithTheLast) {
     const auto audio = AudioSourceMgrBehaviour::Ins();
     audio->ChangeBgmVolume(MusicConstants::BGM_OtherMusicOpen);

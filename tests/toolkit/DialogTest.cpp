@@ -1,8 +1,10 @@
+#include "config/LocalMsgIdConstants.h"
 #include "config/UIViewIDConstants.h"
 #include "kernel/DarvekFacade.h"
 #include "kernel/UIMgrBehaviour.h"
 #include "toolkit/ChrysanthemumMediator.h"
 #include "toolkit/MaskMediator.h"
+#include "toolkit/MsgMediator.h"
 #include "toolkit/TipBehaviour.h"
 #include "toolkit/TipsMediator.h"
 #include "toolkit/TipsPanelMediator.h"
@@ -151,9 +153,9 @@ TEST_F(Dialogs, StackedPopUpsHandTheMaskOn) {
     Wait(0.4);
     EXPECT_THAT(reached(), IsEmpty());
     Click(mConfirm);
-    EXPECT_EQ(mask->SiblingIndex() + 1, lower->SiblingIndex());
-    Wait(0.4);
     EXPECT_THAT(reached(), ElementsAre("yes", "lower"));
+    Wait(0.4);
+    EXPECT_THAT(reached(), ElementsAre("lower"));
 
     mScreens->UIMgrObj().HideUI(kLowerPopUp, nullptr);
     EXPECT_THAT(reached(), IsEmpty());
@@ -177,6 +179,26 @@ TEST_F(Dialogs, TheMaskSurvivesAShowDuringItsHideAndTheLossOfItsScene) {
     const auto mask = mMain->Find("Canvas1/MaskView");
     EXPECT_TRUE(mask->IsActive());
     EXPECT_EQ(mask->SiblingIndex() + 1, mDialog->SiblingIndex());
+}
+
+TEST_F(Dialogs, TheMessageLogKeepsItsLastThirteenLinesAndLetsThePointerThrough) {
+    mScreens->RegUIView<MsgUIView>(Ids::MSG_VIEW, "Templates/View/MsgView", mScreens->Canvas4());
+    mScreens->RegMediator<MsgMediator>(Ids::MSG_VIEW);
+    const auto content = mMain->Find("Canvas4/MsgView/Content");
+    for (int line = 1; line <= 14; ++line) {
+        LocalMsgMgrBehaviour::SendAsynLocalMsg(LocalMsgIdConstants::HIDE_MSG_VIEW);
+        LocalMsgMgrBehaviour::SendAsynLocalMsg(LocalMsgIdConstants::SHOW_MSG_VIEW,
+                                               "Recv->[Count=" + std::to_string(line) + "]");
+    }
+    Step();
+    Shot("message-log");
+    EXPECT_TRUE(content->IsActiveInHierarchy());
+    EXPECT_THAT(TextOf(content), testing::StartsWith("Recv->[Count=2]\n"));
+    EXPECT_THAT(TextOf(content), testing::EndsWith("\nRecv->[Count=14]"));
+
+    mMain->Find("Canvas1/scenery")->Get<Button>()->onClick.Add(Note("scenery"));
+    Click(content);
+    EXPECT_THAT(Heard(), ElementsAre("scenery"));
 }
 
 TEST_F(Dialogs, TheSpinnerTimesOutFromWhenItAppears) {

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RawImage.h"
 #include "toolkit/ToolkitTest.h"
+#include "toolkit/effects/Delay.h"
 #include "toolkit/effects/DepthScatter.h"
 #include "toolkit/effects/PointAniManager.h"
 #include "toolkit/effects/SmallEffects.h"
@@ -46,6 +47,15 @@ TEST_F(SmallEffects, ADelayedNodeWaitsAgainEachTimeItIsEnabled) {
         TestCanvas()->SetActive(true);
     }
     EXPECT_FALSE(never->IsActive());
+
+    Wait(2.5);
+    const auto delay = posy->Get<Delay>();
+    delay->StartRoutine(delay->InvokeDelayFunc());
+    EXPECT_TRUE(posy->IsActive());
+    Step();
+    EXPECT_FALSE(posy->IsActive());
+    Wait(2.1);
+    EXPECT_TRUE(posy->IsActive());
 }
 
 TEST_F(SmallEffects, ABurstCanBeThrownAgainUntilItsTimeIsUp) {

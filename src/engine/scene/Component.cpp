@@ -1,12 +1,10 @@
 #include "engine/scene/Component.h"
 
-#include <cxxabi.h>
-
 #include <algorithm>
-#include <cstdlib>
 
 #include "engine/Console.h"
 #include "engine/Time.h"
+#include "engine/TypeName.h"
 #include "engine/scene/Routines.h"
 #include "engine/scene/Scene.h"
 
@@ -80,10 +78,7 @@ void Component::Hear(void (Component::*hook)(), const char* hookName) {
     try {
         (this->*hook)();
     } catch (const std::exception& failure) {
-        const std::unique_ptr<char, void (*)(void*)> kind(
-            abi::__cxa_demangle(typeid(*this).name(), nullptr, nullptr, nullptr), std::free);
-        ReportFailure(std::string(kind ? kind.get() : "component") + "::" + hookName + " on " + mNode->Path(),
-                      failure);
+        ReportFailure(FullTypeName(typeid(*this)) + "::" + hookName + " on " + mNode->Path(), failure);
     }
 }
 

@@ -22,8 +22,3 @@ public:
 private:
     std::string mText;
 };
-
-// An origin from the settings, with or without its closing "/", and a path. No origin gives no URL.
-inline std::string UrlAt(const std::string& origin, const std::string& path) {
-    return origin.empty() ? origin : origin.substr(0, origin.find_last_not_of('/') + 1) + path;
-}

@@ -18,11 +18,6 @@
 
 namespace {
 
-std::string Without(std::string text, std::string_view piece) {
-    for (size_t at = 0; (at = text.find(piece, at)) != text.npos;) text.erase(at, piece.size());
-    return text;
-}
-
 std::optional<ThirlPartWeiXinDate> ParseWeChatUser(const std::string& content) {
     const std::vector<std::string_view> parts = Common::Util::Split(content, '|');
     if (parts.size() != 5) return std::nullopt;
@@ -104,7 +99,8 @@ void SdkCallbackMgrBehaviour::GetTakeImagePath(const std::optional<std::string>&
 
 void SdkCallbackMgrBehaviour::OnGetAMapPosition(const std::string& position) {
     if (position.empty()) LogMgr::Ins().LogInfo("返回的路径为空");
-    SdkMgr::Ins().OnGetAMapPosition(Without(Without(position, "省"), "市"));
+    using Common::Util::Replaced;
+    SdkMgr::Ins().OnGetAMapPosition(Replaced(Replaced(position, "省", ""), "市", ""));
 }
 
 void SdkCallbackMgrBehaviour::OnSavePhotoToLocalAlpum(const std::string& outcome) {

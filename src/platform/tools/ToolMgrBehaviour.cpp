@@ -10,9 +10,9 @@
 #include "net/http/WWWLoaderHelper.h"
 #include "platform/bridge/SdkMgr.h"
 #include "platform/tools/BankTable.h"
+#include "resources/text/TextValues.h"
 #include "util/EpochClock.h"
 #include "util/LogMgr.h"
-#include "util/StringUtils.h"
 
 using namespace engine;
 
@@ -23,18 +23,6 @@ constexpr const char* kBankLookUp =
 
 constexpr float kFewestWaypoints = 30, kMostWaypoints = 70;
 constexpr float kArcBulge = 5;
-
-// Takes what lies before the separator, and the separator, off the text; without one, all of it.
-std::string_view TakePiece(std::string_view& text, char separator) {
-    const std::string_view piece = text.substr(0, text.find(separator));
-    text.remove_prefix(std::min(piece.size() + 1, text.size()));
-    return piece;
-}
-
-int IntegerOrZero(std::string_view text) {
-    const int64_t number = Vorn::Utilities::StringUtils::ParseInteger(text).value_or(0);
-    return std::in_range<int>(number) ? static_cast<int>(number) : 0;
-}
 
 std::string BankUrl(std::string_view cardNo) {
     return UrlAt(Settings::Ins().services.bankLookupOrigin, fmt::format(kBankLookUp, cardNo));
@@ -47,7 +35,7 @@ std::optional<std::string> BankCodeIn(const WebRequest& request) try {
         return std::nullopt;
     }
     if (request.Bytes().find("true") == std::string::npos) return std::nullopt;
-    return ReplyJson::Text(ReplyJson::ParseObject(request.Bytes()), "bank");
+    return ToolMgrBehaviour::BankerResultScusses::Parse(request.Bytes()).bank;
 } catch (const std::exception&) {
     return std::nullopt;
 }
@@ -56,11 +44,11 @@ std::optional<std::string> BankCodeIn(const WebRequest& request) try {
 
 ToolMgrBehaviour::Referral ToolMgrBehaviour::Referral::Parse(std::string_view text) {
     Referral referral;
-    while (!text.empty()) {
-        std::string_view pair = TakePiece(text, '&');
-        if (pair.find('=') == pair.npos) continue;
-        const std::string_view key = TakePiece(pair, '=');
-        const int value = IntegerOrZero(TakePiece(pair, '='));
+    for (const std::string_view pair : Common::Util::Split(text, '&')) {
+        const std::vector<std::string_view> parts = Common::Util::Split(pair, '=');
+        if (parts.size() < 2) continue;
+        const std::string_view key = parts[0];
+        const int value = Common::Util::ToInt(parts[1]).value_or(0);
         if (key.find("channelCode") != key.npos) {
             referral.channelCode = value;
         } else if (key.find("nPlayerId") != key.npos) {
@@ -68,6 +56,20 @@ ToolMgrBehaviour::Referral ToolMgrBehaviour::Referral::Parse(std::string_view te
         }
     }
     return referral;
+}
+
+ToolMgrBehaviour::BankerResultScusses ToolMgrBehaviour::BankerResultScusses::Parse(std::string_view reply) {
+    const nlohmann::json object = ReplyJson::ParseObject(reply);
+    const auto text = [&](const char* name) { return ReplyJson::Text(object, name).value_or(""); };
+    BankerResultScusses result{.cardType = text("cardType"),
+                               .bank = ReplyJson::Text(object, "bank"),
+                               .key = text("key"),
+                               .validated = text("validated") == "true",
+                               .stat = text("stat")};
+    for (const nlohmann::json& message : object.value("messages", nlohmann::json())) {
+        if (message.is_string()) result.messages.push_back(message);
+    }
+    return result;
 }
 
 std::string ToolMgrBehaviour::GetLoginMD5(std::string& szTimeStamp) const {

@@ -25,6 +25,20 @@ public:
         bool operator==(const Referral&) const = default;
     };
 
+    // The reply of the bank-card information service.
+    struct BankerResultScusses {
+        std::string cardType;
+        // The bank's code.
+        std::optional<std::string> bank;
+        std::string key;
+        std::vector<std::string> messages;
+        bool validated = false;
+        std::string stat;
+
+        // Throws for what is no JSON object.
+        static BankerResultScusses Parse(std::string_view reply);
+    };
+
     // Throws before the start-up has added the component.
     static ToolMgrBehaviour& Ins() { return *sIns; }
 

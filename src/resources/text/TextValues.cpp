@@ -29,6 +29,13 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
     return parts;
 }
 
+std::string Replaced(std::string text, std::string_view piece, std::string_view replacement) {
+    for (size_t at = 0; (at = text.find(piece, at)) != text.npos; at += replacement.size()) {
+        text.replace(at, piece.size(), replacement);
+    }
+    return text;
+}
+
 std::optional<int32_t> ToInt(std::string_view text) {
     const std::optional<int64_t> number = StringUtils::ParseInteger(text);
     if (!number || !std::in_range<int32_t>(*number)) return std::nullopt;

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -12,6 +13,9 @@ namespace Common::Util {
 std::vector<std::string_view> ContentLines(std::string_view text);
 // Empty parts are kept.
 std::vector<std::string_view> Split(std::string_view text, char separator);
+
+// With `replacement` in place of every `piece`, which must not be empty.
+std::string Replaced(std::string text, std::string_view piece, std::string_view replacement);
 
 // Both allow a sign, and white space around the number.
 std::optional<int32_t> ToInt(std::string_view text);

@@ -48,6 +48,8 @@ public:
     // The others keep their orders.
     void RemoveCanvas(const engine::Ref<AutoCanvas>& theCanvas);
     void FreshCanvasOrder();
+    // Changes nothing: a canvas's place follows from its global order alone.
+    void StickCanvas(const engine::Ref<AutoCanvas>&) {}
 
 private:
     // By ascending global order, then by arrival.

@@ -19,6 +19,8 @@ constexpr float kStepSeconds = 0.02f;
 constexpr float kSpeedLostPerStep = 0.05f;
 constexpr Vec3 kUp{0, 1, 0};
 
+float Decayed(float speed) { return std::max(speed - kSpeedLostPerStep, 0.0f); }
+
 Vec3 PlaceOf(const Node& node) { return {node.WorldPosition(), node.Depth()}; }
 
 glm::mat4 OrientationOf(const Node& node) {
@@ -31,6 +33,12 @@ glm::mat4 OrientationOf(const Node& node) {
 void CameraAround::Describe(Fields& fields) {
     fields("target", target);
     fields("speed", speed);
+    fields("_text", _text);
+    fields("MaxR", MaxR);
+    fields("MinR", MinR);
+    fields("StartPos", StartPos);
+    fields("StartRot", StartRot);
+    fields("_Coincide", _Coincide);
 }
 
 void CameraAround::Tick() {
@@ -43,17 +51,21 @@ void CameraAround::Tick() {
 void CameraAround::cameraRotate() {
     const Input& input = Input::Get();
     const Vec2 axes = input.PointerAxes();
-    const bool onDrag = input.IsPointerHeld() && !input.PointerWentDown();
-    if (onDrag) {
-        tempSpeed = speed;
+    if (input.IsPointerHeld() && !input.PointerWentDown()) {
+        onDrag = true;
+        tempSpeedX = tempSpeedY = speed;
         tempX = axes.x;
         tempY = -axes.y;
     }
-    if (!onDrag || axes.x == 0) tempSpeed = std::max(tempSpeed - kSpeedLostPerStep, 0.0f);
+    if (axes.x == 0) onDrag = false;
+    if (!onDrag) {
+        tempSpeedX = Decayed(tempSpeedX);
+        tempSpeedY = Decayed(tempSpeedY);
+    }
 
-    RotateAround(kUp, tempX * tempSpeed);
+    RotateAround(kUp, tempX * tempSpeedX);
     const Vec3 right = OrientationOf(*GetNode())[0];
-    RotateAround(right, tempY * tempSpeed);
+    RotateAround(right, tempY * tempSpeedY);
 }
 
 void CameraAround::RotateAround(Vec3 axis, float degrees) const {

@@ -26,6 +26,13 @@ void Delay::DelayFunc() {
     m_bFlag = true;
 }
 
+engine::Routine Delay::InvokeDelayFunc() {
+    co_await engine::EndOfFrame();
+    // Or its own reappearance would be taken for someone else's enabling.
+    m_bFlag = false;
+    InvokeDelayFunc1();
+}
+
 void Delay::InvokeDelayFunc1() {
     mPending = CallLater(delayTime, [this] { DelayFunc(); });
     GetNode()->SetActive(false);

@@ -5,6 +5,9 @@
 
 class Delay : public engine::Component {
 public:
+    // Once started: hides the node at the end of the frame, to appear again after the delay.
+    engine::Routine InvokeDelayFunc();
+
     void Describe(engine::Fields& fields) override;
 
 protected:

@@ -18,3 +18,5 @@ void GridEffControl::PlayEff() const {
         particles->Play();
     }
 }
+
+void TitleAni::Describe(Fields& fields) { fields("mAniEndPos", mAniEndPos); }

@@ -34,9 +34,13 @@ public:
     // Puts the node back where it was in its first frame.
     void PlayTitleAni() const { GetNode()->SetPosition(mAniStartPos); }
 
+    void Describe(engine::Fields& fields) override;
+
 protected:
     void Started() override { mAniStartPos = GetNode()->Position(); }
 
 private:
     engine::Vec2 mAniStartPos{0, 0};
+    // For an animation that is bound to the title; nothing here reads it.
+    engine::Vec2 mAniEndPos{0, 0};
 };

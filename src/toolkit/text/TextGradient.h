@@ -9,6 +9,9 @@ public:
     void Describe(engine::Fields& fields) override;
 
 private:
+    // Over the vertices from `start` up to, but not including, `end`.
+    void ApplyGradient(engine::Mesh& vertices, size_t start, size_t end) const;
+
     engine::Color topColor = engine::Color::White();
     engine::Color bottomColor = engine::Color::Black();
 };

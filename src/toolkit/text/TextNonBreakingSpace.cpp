@@ -1,6 +1,7 @@
 #include "toolkit/text/TextNonBreakingSpace.h"
 
 #include "engine/scene/Node.h"
+#include "resources/text/TextValues.h"
 
 using namespace engine;
 
@@ -11,8 +12,5 @@ void TextNonBreakingSpace::Started() {
 }
 
 void TextNonBreakingSpace::SetMyText() {
-    std::string text = mytext->GetText();
-    for (size_t at = text.find(' '); at != text.npos; at = text.find(' ', at))
-        text.replace(at, 1, no_breaking_space);
-    mytext->SetText(std::move(text));
+    mytext->SetText(Common::Util::Replaced(mytext->GetText(), " ", no_breaking_space));
 }

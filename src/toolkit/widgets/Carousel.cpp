@@ -59,9 +59,9 @@ void Carousel::MoveToIndex(int nIndex, float fTimer) {
     }));
 }
 
-float Carousel::GetTargetX(int nIndex) const {
+float Carousel::GetTargetX(int nIndex, bool isSpacing) const {
     if (nIndex != kFirstPage && nIndex != kLastPage) return 0;
-    const float pitch = _horizontalLayout->Spacing().x + _listChilds[nIndex]->Size().x;
+    const float pitch = (isSpacing ? _horizontalLayout->Spacing().x : 0) + _listChilds[nIndex]->Size().x;
     return nIndex == kFirstPage ? pitch : -pitch;
 }
 

@@ -16,6 +16,17 @@ public:
     void MoveToLeft() { Turn(_nCurrentIndex + 1, kQuickSlideSeconds); }
     void MoveToRight() { Turn(_nCurrentIndex - 1, kQuickSlideSeconds); }
 
+    // The wait for the next slide. Stopping it also stops a slide that is under way.
+    void StartTimer();
+    void StopTimer() const;
+    // The index wraps round. The wait starts anew when the slide ends.
+    void MoveToIndex(int nIndex, float fTimer);
+    // Where the strip stands for a page, with or without the gap between pages.
+    float GetTargetX(int nIndex, bool isSpacing = true) const;
+    // The page nearest to where the strip stands.
+    int GetMoveIndex() const;
+    static void ChangeState(const engine::Ref<engine::Button>& btn, bool isOn);
+
     // The strip follows the pointer past its ends, so that a flick there can wrap round.
     void OnBeginDrag(const engine::PointerEvent& event) override;
     void OnDrag(const engine::PointerEvent& event) override;
@@ -36,13 +47,7 @@ private:
     static constexpr float FMinIntervalTimer = 0.2f;
     static constexpr float FMinIntervalScale = 0.15f;
 
-    void StartTimer();
-    void StopTimer() const;
     void Turn(int index, float seconds);
-    void MoveToIndex(int nIndex, float fTimer);
-    float GetTargetX(int nIndex) const;
-    int GetMoveIndex() const;
-    static void ChangeState(const engine::Ref<engine::Button>& btn, bool isOn);
 
     engine::Ref<engine::LayoutGroup> _horizontalLayout;
     std::vector<engine::Ref<engine::Node>> _listChilds;

@@ -12,11 +12,11 @@ void PolygonImage::Started() {
     }
 }
 
-bool PolygonImage::AcceptsHit(Vec2 world) const {
+bool PolygonImage::IsRaycastLocationValid(Vec2 screenPoint) const {
     const Ref<UICanvasHelper> canvas = UICanvasHelper::Instance();
-    if (!m_Vertexs || !canvas) return Image::AcceptsHit(world);
+    if (!m_Vertexs || !canvas) return Image::AcceptsHit(screenPoint);
     const Vec2 origin = canvas->WorldToScreenPoint(GetNode()->WorldPosition());
-    return Contains(*m_Vertexs, canvas->ScreenToUIPoint(world) - origin);
+    return Contains(*m_Vertexs, canvas->ScreenToUIPoint(screenPoint) - origin);
 }
 
 bool PolygonImage::Contains(std::span<const Vec2> points, Vec2 q) {

@@ -19,7 +19,8 @@ public:
 
     // By the even-odd rule; left and lower edges are inside, right and upper ones outside.
     static bool Contains(std::span<const engine::Vec2> points, engine::Vec2 q);
-    bool AcceptsHit(engine::Vec2 world) const override;
+    bool IsRaycastLocationValid(engine::Vec2 screenPoint) const;
+    bool AcceptsHit(engine::Vec2 world) const override { return IsRaycastLocationValid(world); }
 
     void OnPointerDown(const engine::PointerEvent&) override { m_OnPointerDown.Raise(this); }
     void OnPointerClick(const engine::PointerEvent&) override { m_OnPointerClick.Raise(this); }
