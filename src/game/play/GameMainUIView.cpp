@@ -120,6 +120,8 @@ void GameMainUIView::UpdateLevelID() const {
     const bool isTutorial = level.chapter >= kGuideChapter;
     Keyed<Text>("levelIDTxt")->SetText(std::to_string(isTutorial ? 0 : level.LevelID()));
     Keyed<Text>("chapterTxt")->SetText(level.Label());
+    // The tutorial's chapter number means nothing to a player.
+    Keyed("chapterTxt")->Parent()->SetActive(!isTutorial);
     mParts->debugPanel.ShowLevel(level.Label());
     EventMsgMgr::Ins().SendEvent(MessageDef::UPDATE_LEVELID);
 }
