@@ -29,13 +29,14 @@ bool TryMove(Player& player) {
     return player.Table().activity.isLanding;
 }
 
-// The guide cannot be played in the single-tile mode, nor on the board that a wipe of the data leaves. With
-// random layouts the hint may name a pair that faces across a barrier, which no drag takes.
+// Hints and guide steps may be refused in the single-tile mode, and with random layouts, where pairs face
+// across barriers. A wipe of the data leaves the guide on a board that is not its own.
 void UndoDebugChoices(Player& player) {
-    if (CardHelp::isFixedInit && !player.Parts().guide.IsActive()) return;
+    const bool singleTile = player.Parts().puzzle.commit.mGameMode == GameMode::SingleTile;
+    if (!singleTile && CardHelp::isFixedInit && !player.Parts().guide.IsActive()) return;
     if (!TryTap(player, player.Find("GmBtn"))) return;
     if (!CardHelp::isFixedInit) player.Tap("fixedLayout");
-    if (player.Parts().puzzle.commit.mGameMode != GameMode::Lines) player.Tap("playType");
+    if (singleTile) player.Tap("playType");
     player.Tap("DoArrange");
 }
 
