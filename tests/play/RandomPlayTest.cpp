@@ -17,7 +17,7 @@ TEST_P(RandomPlayTest, NothingBreaksAndSomeControlAlwaysLeadsOn) {
     profile.seed = FromEnvironment("PLINKORA_SEED", 1);
     RandomPlayer player(profile);
     try {
-        player.Play(FromEnvironment("PLINKORA_FRAMES", 6000));
+        player.Play(FromEnvironment("PLINKORA_FRAMES", 20000));
     } catch (const std::exception& fault) {
         player.Game().Shot("random-play");
         FAIL() << fault.what() << "\nwith seed " << profile.seed << ", after\n" << player.Story();
