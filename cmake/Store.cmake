@@ -24,4 +24,6 @@ endforeach()
 store_font(body LXGWWenKai-Bold.ttf)
 store_font(display SmileySans-Oblique.ttf)
 
-add_custom_target(store ALL DEPENDS ${stored_files})
+add_custom_target(store-without-art DEPENDS ${stored_files})
+add_custom_target(store ALL)
+add_dependencies(store store-without-art)
