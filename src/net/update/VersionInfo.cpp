@@ -49,6 +49,11 @@ bool IsPlainName(std::string_view name) {
            std::none_of(name.begin(), name.end(), isOdd);
 }
 
+// `at` is the entry's place in the merged list, which opens with the local one.
+bool IsUpdataAssetInfo(const VersionInfo& local, size_t at, const AssetBundleInfo& offered) {
+    return at >= local.Configs.size() || local.Configs[at].MD5 != offered.MD5;
+}
+
 }  // namespace
 
 // A download under the version file's name would claim files that have not arrived.
@@ -105,8 +110,7 @@ UpdatePlan GetUpdataConfigurationFile(const VersionInfo& local, const VersionInf
             continue;
         }
         const size_t at = firstAt.emplace(offered.Path, merged.size()).first->second;
-        if (at >= local.Configs.size() || local.Configs[at].MD5 != offered.MD5)
-            plan.downloads.push_back(offered);
+        if (IsUpdataAssetInfo(local, at, offered)) plan.downloads.push_back(offered);
         if (at == merged.size()) merged.push_back(offered);
         merged[at].MD5 = offered.MD5;
         merged[at].SvrType = offered.SvrType;
