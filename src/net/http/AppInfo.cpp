@@ -1,5 +1,6 @@
 #include "net/http/AppInfo.h"
 
+#include "engine/io/Host.h"
 #include "engine/io/Network.h"
 #include "util/StringUtils.h"
 
@@ -19,5 +20,14 @@ std::optional<std::string> FindMac() {
 void AppInfo::InitMac() { Ins().mac = FindMac().value_or(Ins().mac); }
 
 std::string AppInfo::GetMac() { return FindMac().value_or("qzn"); }
+
+std::string AppInfo::PlatformName() {
+    switch (engine::Host::Get().GetPlatform()) {
+        case engine::Platform::Android: return "Android";
+        case engine::Platform::IPhone: return "IPhone";
+        case engine::Platform::Desktop: break;
+    }
+    return "Linux";
+}
 
 }  // namespace Vorn

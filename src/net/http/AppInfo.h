@@ -19,9 +19,12 @@ public:
     int iVersionNum = 100;
     std::string packageName = "plinkora";
     std::string mac = GetMac();
-    std::string os = "Linux";
+    std::string os = PlatformName();
     bool isTestEnv = true;
     std::string firstName = "gc_";
+
+private:
+    static std::string PlatformName();
 };
 
 }  // namespace Vorn
