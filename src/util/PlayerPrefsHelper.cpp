@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/io/JsonNesting.h"
 #include "engine/io/Preferences.h"
 #include "util/LogMgr.h"
 
@@ -55,7 +56,7 @@ void PlayerPrefsHelper::ReadJson(std::string_view key,
                                  const std::function<void(const nlohmann::ordered_json&)>& read) {
     if (!HasKey(key)) return;
     try {
-        read(nlohmann::ordered_json::parse(GetString(key)));
+        read(nlohmann::ordered_json::parse(GetString(key), engine::kLimitNesting));
     } catch (const std::exception& failure) {
         LogMgr::Ins().LogError(fmt::format("the stored record {} is damaged and was moved to {}: {}", key,
                                            SetAside(key), failure.what()));

@@ -95,6 +95,33 @@ TEST_F(DrawingTest, TextsStayValidWhenTheGlyphPageFills) {
     EXPECT_EQ(first->GetMesh()[0].uv, GlyphCache::Get().Find(Font::BuiltIn(), U'花', 28, 0).uv.Min());
 }
 
+TEST_F(DrawingTest, WildNumbersInATemplateStillGiveASmallFrame) {
+    const char* const kTemplates[] = {
+        R"({"Particles": {"rate": 1e6, "burst": 1000000, "warmUp": 1e6}})",
+        R"({"Line": {"points": [-1e6, 1e6], "dash": 1}})",
+        R"({"size": 9, "Image": {"fillFrom": "around", "fill": 1e6}})",
+        R"({"Text": {"text": "牌", "size": 30000}})",
+        R"({"Text": {"text": "牌"}, "TextOutline": {"width": 15000}})",
+        R"({"Text": {"text": "a", "lineHeight": 0, "overflow": "cut"}})",
+        R"({"size": 1e6, "RecyclingList": {"cell": "Speck"}})",
+    };
+    AddFile("Speck.json", R"({"size": 1e-9})");
+    for (const char* json : kTemplates) {
+        const Ref<Node> node = Build(json);
+        Step();
+        size_t points = 0;
+        for (const auto& batch : Screen::Get().Compose(1).batches) points += batch.points.size();
+        EXPECT_LE(points, 6000u) << json;
+        node->Destroy();
+    }
+}
+
+TEST_F(DrawingTest, ASheetOfAnImpossibleSizeIsDamaged) {
+    AddFile("Vast.sheet", R"({"size": [1e39, 8], "sprites": {}})");
+    AddFile("Vast@1x.png", "");
+    EXPECT_THROW(Assets::Get().Load<SpriteSheet>("Vast"), std::runtime_error);
+}
+
 TEST(BitmapTest, RefusesWhatIsNoPictureOrClaimsToBeHuge) {
     std::string png = Bitmap(3, 2).EncodePng();
     EXPECT_EQ(Bitmap::Decode(Bitmap(3, 2).EncodeJpeg(75))->width, 3);

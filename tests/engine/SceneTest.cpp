@@ -1,5 +1,7 @@
 #include "engine/scene/Scene.h"
 
+#include <fmt/core.h>
+
 #include "engine/Time.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Template.h"
@@ -132,9 +134,17 @@ TEST_F(SceneTest, ABadTemplateNamesTheFileAndThePlace) {
         {R"({"Image": {"sprite": "No/such"}})", "Bad Image sprite: there is no such asset"},
         {R"({"Probe": {"label": "."}})", "Bad Probe label: the node lacks"},
         {R"({"position": [1, 2, 3]})", "Bad position: expected 2 numbers"},
+        {R"({"Particles": {"rate": 1e30}})", "Bad Particles rate: the number is too large"},
         {R"({"base": "Bad"})", "cycle"},
+        {R"({"base": "Twice0"})", "too large"},
+        {R"({"RawImage": {"texture": "../plinkora/UI"}})", "no such asset"},
         {R"({"RecyclingList": {"cell": "Bad"}})", "contains itself"},
     };
+    for (int step = 0; step < 20; ++step) {
+        AddFile(fmt::format("Twice{}.json", step),
+                fmt::format(R"({{"children": [{{"base": "Twice{0}"}}, {{"base": "Twice{0}"}}]}})", step + 1));
+    }
+    AddFile("Twice20.json", "{}");
     for (const auto& [json, complaint] : kCases) {
         AddFile("Bad.json", json);
         EXPECT_THAT(

@@ -111,13 +111,14 @@ TEST_F(GameModelTest, ADamagedRecordReadsAsTheDefaultOnceAndItsTextIsKept) {
         {kResults, withResult(R"({"mChapter":1,"mCustoms":1.5})")},
         {kResults, withResult(R"({"mChapter":4294967297,"mCustoms":1})")},
         {kResults, withResult(R"({"mChapter":1,"mCustoms":1,"mStar":2147483647})")},
+        {"NoviceGuide", R"({"guideLevelID":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}"},
         {"NoviceGuide", "[]"},
         {"NoviceGuide", "null"},
         {"NoviceGuide", R"({"noviceGuideNumberTwo":true,"isOverNoviceGuideLevel":"yes"})"},
         {"APPReviewBackFlyerRecord", "0"},
     };
     for (const auto& [key, text] : cases) {
-        SCOPED_TRACE(text);
+        SCOPED_TRACE(text.substr(0, 100));
         Preferences::Get().RemoveAll();
         Preferences::Get().Set(key, text);
         for (int read = 0; read < 2; ++read) {

@@ -137,9 +137,9 @@ TEST_F(BridgeTest, AWeChatAnswerIsStoredAndAnnounced) {
 }
 
 TEST_F(BridgeTest, AMalformedWeChatAnswerChangesNothing) {
-    for (const char* answer : {"a|b|1|d", "a|b|1|d|e|", "a|b|male|d|e", "a|b||d|e"})
+    for (const char* answer : {"a|b|1|d", "a|b|1|d|e|", "a|b|male|d|e", "a|b||d|e", "a|b|1|\xC3|e"})
         FromHost("WxLogin", answer);
-    EXPECT_EQ(Toasts(), Lines(4, "从微信获取的参数有误!"));
+    EXPECT_EQ(Toasts(), Lines(5, "从微信获取的参数有误!"));
     EXPECT_EQ(AppBaseDataVO::Ins().OpenId + AppBaseDataVO::Ins().Unionid, "");
     EXPECT_FALSE(Preferences::Get().Find("ThirlPartWeiXinDate"));
     EXPECT_TRUE(mUsers.empty());

@@ -3,6 +3,8 @@
 namespace engine {
 
 Blob AssetStore::Read(const std::string& name) const {
+    // A downloaded template names assets too, and must not reach the device's other files.
+    if (name.starts_with('/') || ('/' + name).find("/../") != std::string::npos) return {};
     for (auto source = mSources.rbegin(); source != mSources.rend(); ++source) {
         if (Blob file = (*source)->Read(name)) return file;
     }

@@ -8,6 +8,7 @@ namespace engine {
 namespace {
 
 constexpr int kLargestSide = 4096;
+constexpr float kLargestGlyph = 2048;
 // Clear pixels round each glyph, drawn with it, so that its edge stays soft when it is scaled.
 constexpr int kMargin = 1;
 
@@ -22,6 +23,8 @@ Bitmap ClearWhite(int side) {
 
 GlyphCache::Glyph GlyphCache::Find(const std::shared_ptr<Font>& font, char32_t character, float pixelSize,
                                    float outline) {
+    // Drawing it only to find that it does not fit could take gigabytes.
+    if (pixelSize + 2 * std::max(outline, 0.0f) > kLargestGlyph || pixelSize <= 0) return {};
     const Key key{font, character, pixelSize, outline};
     if (const auto found = mGlyphs.find(key); found != mGlyphs.end()) return found->second;
 

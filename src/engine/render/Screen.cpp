@@ -13,7 +13,10 @@ namespace {
 // The glyph page may fill and grow while a frame is composed, which voids the texts before it.
 constexpr int kComposeAttempts = 5;
 
-uint8_t ToByte(float channel) { return static_cast<uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255 + 0.5f); }
+// Not std::clamp, which would let a NaN through.
+uint8_t ToByte(float channel) {
+    return channel > 0 ? static_cast<uint8_t>(std::min(channel, 1.0f) * 255 + 0.5f) : 0;
+}
 
 Affine Snapped(Affine world, float pixelScale) {
     if (world.xAxis == Vec2(1, 0) && world.yAxis == Vec2(0, 1)) {

@@ -8,15 +8,25 @@
 namespace engine {
 namespace {
 
-using Four = std::array<float, 4>;
+// Sheets come from servers too.
+constexpr float kLongestSide = 8192;
+
+template <size_t Count>
+std::array<float, Count> Lengths(const nlohmann::json& json) {
+    const auto lengths = json.get<std::array<float, Count>>();
+    for (const float length : lengths) {
+        if (length < 0 || length > kLongestSide) throw std::runtime_error("a length is out of range");
+    }
+    return lengths;
+}
 
 std::shared_ptr<SpriteSheet> ReadSheet(const nlohmann::json& json, Blob normal, Blob fine) {
     auto sheet = std::make_shared<SpriteSheet>();
-    const auto [width, height] = json.at("size").get<std::array<int, 2>>();
+    const auto [width, height] = Lengths<2>(json.at("size"));
     sheet->page = std::make_shared<Texture>(Vec2i(width, height), std::move(normal), std::move(fine));
     for (const auto& [name, entry] : json.at("sprites").items()) {
-        const auto rect = entry.at("rect").get<Four>();
-        const auto slice = entry.value("slice", Four{});
+        const auto rect = Lengths<4>(entry.at("rect"));
+        const auto slice = entry.contains("slice") ? Lengths<4>(entry["slice"]) : std::array<float, 4>{};
         auto sprite = std::make_shared<Sprite>();
         sprite->name = name;
         sprite->texture = sheet->page;
@@ -61,7 +71,7 @@ std::shared_ptr<SpriteSheet> SpriteSheet::Load(AssetStore& store, const std::str
         auto sheet = ReadSheet(nlohmann::json::parse(file.bytes), normal, store.Read(path + "@2x.png"));
         sheet->page->name = path;
         return sheet;
-    } catch (const nlohmann::json::exception& error) {
+    } catch (const std::exception& error) {
         throw std::runtime_error(path + ".sheet: " + error.what());
     }
 }

@@ -4,11 +4,18 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/Template.h"
 
 namespace engine {
+namespace {
+
+// Templates come from servers too. Beyond this, sums of floats stall and products overflow.
+constexpr double kLargestNumber = 1'000'000;
+
+}  // namespace
 
 void FieldValue::Read(bool& value) const {
     if (!mJson->is_boolean()) Fail("expected true or false");
@@ -17,11 +24,13 @@ void FieldValue::Read(bool& value) const {
 
 void FieldValue::Read(int& value) const {
     if (!mJson->is_number_integer()) Fail("expected a whole number");
+    if (std::abs(mJson->get<double>()) > kLargestNumber) Fail("the number is too large");
     value = *mJson;
 }
 
 void FieldValue::Read(float& value) const {
     if (!mJson->is_number()) Fail("expected a number");
+    if (std::abs(mJson->get<double>()) > kLargestNumber) Fail("the number is too large");
     value = *mJson;
 }
 

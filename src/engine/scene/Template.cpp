@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "engine/io/JsonNesting.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Image.h"
 
@@ -15,6 +16,8 @@ using Json = nlohmann::ordered_json;
 
 // Deeper than any real template: a file that gets here has a cycle, or is hostile.
 constexpr int kDeepestNesting = 64;
+// Bases that each use the next one twice would double at every step.
+constexpr int kMostNodes = 10'000;
 
 std::map<std::string, Component::Factory>& Registry() {
     static std::map<std::string, Component::Factory> registry;
@@ -87,13 +90,10 @@ public:
 
 private:
     static Json Parse(const Blob& file, const std::string& name) {
-        const auto limitDepth = [&](int depth, Json::parse_event_t, Json&) {
-            if (depth > kDeepestNesting) throw TemplateError(name + ": nested too deeply");
-            return true;
-        };
         try {
-            return Json::parse(file.bytes, limitDepth, /*allow_exceptions=*/true, /*ignore_comments=*/true);
-        } catch (const Json::exception& error) {
+            return Json::parse(file.bytes, kLimitNesting, /*allow_exceptions=*/true,
+                               /*ignore_comments=*/true);
+        } catch (const std::exception& error) {
             throw TemplateError(name + ": " + error.what());
         }
     }
@@ -115,10 +115,20 @@ private:
             expanded.erase("name");
             mBases[file] = std::move(expanded);
         }
+        CountCopies(mBases[file], depth);
         Json base = mBases[file];
         node.erase("base");
         Overlay(base, node);
         return base;
+    }
+
+    void CountCopies(const Json& node, int depth) {
+        if (++mCopiedNodes > kMostNodes || depth > kDeepestNesting) {
+            throw TemplateError(mFile + ": its bases make it too large");
+        }
+        if (const auto children = node.find("children"); children != node.end() && children->is_array()) {
+            for (const Json& child : *children) CountCopies(child, depth + 1);
+        }
     }
 
     void Build(const Json& json, Node& node) {
@@ -162,6 +172,7 @@ private:
     AssetStore& mStore;
     std::string mFile;
     std::map<std::string, Json> mBases;
+    int mCopiedNodes = 0;
     std::vector<std::pair<Component*, FieldValue>> mComponents;
     std::vector<Node*> mUnsized;
 };

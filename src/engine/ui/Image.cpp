@@ -45,6 +45,7 @@ void AddSector(Mesh& mesh, const Rect& rect, const Rect& uv, float share, Color 
         return vertex(ray / std::max(std::abs(ray.x), std::abs(ray.y)));
     };
     constexpr float kEighth = 1.0f / 8;
+    share = std::min(share, 1.0f);
     for (float from = 0; from < share; from += kEighth) {
         mesh.insert(mesh.end(), {vertex({0, 0}), onEdge(std::min(from + kEighth, share)), onEdge(from)});
     }

@@ -12,6 +12,7 @@ namespace {
 
 constexpr size_t kMostParticles = 1000;
 constexpr float kWarmUpStep = 0.1f;
+constexpr float kLongestWarmUp = 60;
 
 Vec2 Heading(float degrees) {
     const float radians = degrees * std::numbers::pi_v<float> / 180;
@@ -28,8 +29,9 @@ void Particles::Play() {
     Stop();
     mEmitting = mRate > 0;
     mElapsed = mOwed = 0;
-    for (int i = 0; i < mBurst; ++i) Emit();
-    for (float warmed = 0; warmed < mWarmUp; warmed += kWarmUpStep) Simulate(kWarmUpStep);
+    for (int i = 0; i < std::min(mBurst, int{kMostParticles}); ++i) Emit();
+    for (float warmed = 0; warmed < std::min(mWarmUp, kLongestWarmUp); warmed += kWarmUpStep)
+        Simulate(kWarmUpStep);
 }
 
 void Particles::Stop() {
@@ -101,7 +103,8 @@ void Particles::Simulate(float seconds) {
     std::erase_if(mParticles, [](const Particle& particle) { return particle.age >= particle.life; });
 
     if (!mEmitting) return;
-    for (mOwed += mRate * seconds; mOwed >= 1; --mOwed) Emit();
+    mOwed = std::min(mOwed + mRate * seconds, float{kMostParticles});
+    for (; mOwed >= 1; --mOwed) Emit();
     mElapsed += seconds;
     mEmitting = mDuration <= 0 || mElapsed < mDuration;
 }

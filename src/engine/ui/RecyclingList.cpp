@@ -46,9 +46,12 @@ void RecyclingList::Created() {
 void RecyclingList::Layout() {
     if (!Content()) return;
     const float top = DistanceFromTop() - mPadding;
-    const int first = std::max(static_cast<int>(std::floor(top / Pitch().y)), 0) * mColumns;
-    const int end =
-        std::min(static_cast<int>(std::ceil((top + GetNode()->Size().y) / Pitch().y)) * mColumns, mCount);
+    // Bounded as a float: a tiny pitch gives lines that no int holds.
+    const auto indexAt = [&](float line) {
+        return static_cast<int>(std::fmin(std::fmax(line * mColumns, 0.0f), mCount));
+    };
+    const int first = indexAt(std::floor(top / Pitch().y));
+    const int end = indexAt(std::ceil((top + GetNode()->Size().y) / Pitch().y));
 
     for (Cell& cell : mCells) {
         if (cell.index < first || cell.index >= end) cell.index.reset();

@@ -76,7 +76,9 @@ TextLayout::Style Text::StyleFor(float fontSize, float width) const {
 TextLayout Text::LayOut(std::string_view text, Vec2 size) const {
     TextLayout layout(text, StyleFor(mFontSize, size.x));
     const auto linesThatFit = [&] {
-        return static_cast<size_t>(std::max(size.y / (layout.style.size * mLineHeight) + 0.01f, 1.0f));
+        // Both drop the NaN that lines of no height give.
+        const float room = std::fmax(size.y / (layout.style.size * mLineHeight) + 0.01f, 1.0f);
+        return static_cast<size_t>(std::fmin(room, layout.lines.size()));
     };
 
     if (mOverflow == Overflow::Shrink) {

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "engine/io/JsonNesting.h"
 #include "util/StringUtils.h"
 
 using nlohmann::json;
@@ -11,11 +12,7 @@ using Vorn::Utilities::StringUtils;
 namespace ReplyJson {
 
 json ParseObject(std::string_view text) {
-    constexpr int kDeepest = 64;
-    json object = json::parse(StringUtils::GetStringUtf8(text), [](int depth, json::parse_event_t, json&) {
-        if (depth > kDeepest) throw std::runtime_error("the reply is nested too deeply");
-        return true;
-    });
+    json object = json::parse(StringUtils::GetStringUtf8(text), engine::kLimitNesting);
     if (!object.is_object()) throw std::runtime_error("the reply is no JSON object");
     return object;
 }

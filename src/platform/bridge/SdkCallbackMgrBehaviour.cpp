@@ -15,6 +15,7 @@
 #include "toolkit/TipsMediator.h"
 #include "util/LogMgr.h"
 #include "util/PlayerPrefsHelper.h"
+#include "util/TextEncoding.h"
 
 namespace {
 
@@ -23,11 +24,16 @@ std::optional<ThirlPartWeiXinDate> ParseWeChatUser(const std::string& content) {
     if (parts.size() != 5) return std::nullopt;
     const auto sex = Common::Util::ToInt(parts[2]);
     if (!sex) return std::nullopt;
-    return ThirlPartWeiXinDate{.Openid = std::string(parts[0]),
-                               .Unionid = std::string(parts[1]),
-                               .Sex = *sex == 1 ? Sex::Man : Sex::WoMan,
-                               .Nickname = TextChecks::RejectStr(parts[3]),
-                               .HeadUrl = std::string(parts[4])};
+    ThirlPartWeiXinDate user{.Openid = std::string(parts[0]),
+                             .Unionid = std::string(parts[1]),
+                             .Sex = *sex == 1 ? Sex::Man : Sex::WoMan,
+                             .Nickname = TextChecks::RejectStr(parts[3]),
+                             .HeadUrl = std::string(parts[4])};
+    // The record is stored as JSON, which holds only UTF-8.
+    for (const std::string& text : {user.Openid, user.Unionid, user.Nickname, user.HeadUrl}) {
+        if (TextEncoding::ValidUtf8(text) != text) return std::nullopt;
+    }
+    return user;
 }
 
 // The record is stored first, so that a failure there leaves the account as it was.
