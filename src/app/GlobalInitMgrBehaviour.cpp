@@ -34,13 +34,12 @@ void GlobalInitMgrBehaviour::InitSysSettings() {
         .vSyncCount = 0, .targetFrameRate = 60, .runInBackground = true, .screenNeverSleeps = true};
 }
 
-// The floors below the bridge are handed what they need of it.
+// The toolkit lies below the bridge, so it is handed what it needs of it.
 void GlobalInitMgrBehaviour::InitNativeBridge() {
     UICameraHelper::IsNotchedIPhone = [] {
         return engine::Host::Get().GetPlatform() == engine::Platform::IPhone &&
                SdkMgr::Ins().CheckLiuHaibing();
     };
-    UpdateHelper::Ins().installPackage = [](const std::string& path) { SdkMgr::Ins().InstallApk(path); };
 }
 
 void GlobalInitMgrBehaviour::InitLocalMsgMgr() {

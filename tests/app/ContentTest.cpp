@@ -29,14 +29,9 @@ namespace {
 struct Device : Host {
     Platform GetPlatform() const override { return platform; }
     void OpenUrl(const std::string& url) override { opened.push_back(url); }
-    HostValue Call(std::string_view method, const HostArguments& arguments) override {
-        if (method == "InstallApk") installed = ReadFile(std::get<std::string>(arguments.at(0)));
-        return {};
-    }
 
     Platform platform = Platform::Desktop;
     std::vector<std::string> opened;
-    std::optional<std::string> installed;
 };
 
 class ContentTest : public EngineTest {
@@ -61,10 +56,10 @@ protected:
         mUpdater.CheckAsset(
             SvrType::Hall, {}, [this](UpdateResult result) { mResults.push_back(result); }, -1);
     }
-    void AnswerPrompt(Platform platform, const std::string& button, const std::string& entries = "") {
+    void AnswerPrompt(Platform platform, const std::string& button) {
         mDevice.platform = platform;
         const std::string folder = platform == Platform::Android ? "/Android" : "/IPhone";
-        mServer.Serve(folder + "/Config.txt", R"({"Version": "1.0.10", "Configs": [)" + entries + "]}");
+        mServer.Serve(folder + "/Config.txt", R"({"Version": "1.0.10"})");
         Check();
         ASSERT_TRUE(
             AwaitWorkers([] { return IsShown("检测到版本更新,是否需要更新游戏?(Tips:取消则退出游戏!)"); }));
@@ -126,38 +121,7 @@ TEST_F(ContentTest, ANewerApplicationIsDownloadedOnAndroid) {
     ASSERT_TRUE(AwaitWorkers([&] { return Step(), !mResults.empty(); }));
     EXPECT_THAT(mResults, ElementsAre(UpdateResult::PackageDownloaded));
     EXPECT_EQ(ReadFile(Engine::Get().GetFolders().persistent / "tarnelo.apk"), "package");
-    EXPECT_EQ(mDevice.installed, "package");
     EXPECT_TRUE(mUpdater.IsUse());
-}
-
-TEST_F(ContentTest, APackageThatCrossedPlainHttpIsKeptButNotInstalled) {
-    // It reaches this computer too, but is no loopback name.
-    std::string elsewhere = mServer.Url("/mirror");
-    elsewhere.replace(elsewhere.find("127.0.0.1"), 9, "0.0.0.0");
-    mServer.Handle("/game.apk", [=](const auto&, auto& response) { response.set_redirect(elsewhere); });
-    mServer.Handle("/mirror",
-                   [url = mServer.Url("/real")](const auto&, auto& response) { response.set_redirect(url); });
-    mServer.Serve("/real", "package");
-    AnswerPrompt(Platform::Android, "Btn_Config");
-    ASSERT_TRUE(AwaitWorkers([&] { return Step(), !mResults.empty(); }));
-    EXPECT_EQ(ReadFile(UpdateHelper::AndroidAPkAssetPath()), "package");
-    EXPECT_FALSE(mDevice.installed);
-}
-
-TEST_F(ContentTest, AListedPackageMustMatchItsDigest) {
-    const std::string entry =
-        fmt::format(R"({{"Path": "tarnelo.apk", "MD5": "{}"}})", ContentDigest("package"));
-    mServer.Serve("/game.apk", "forgery");
-    AnswerPrompt(Platform::Android, "Btn_Config", entry);
-    ASSERT_TRUE(AwaitWorkers([&] { return Step(), mLog.Take("does not match its digest") > 0; }));
-    EXPECT_FALSE(ReadFile(UpdateHelper::AndroidAPkAssetPath()));
-    EXPECT_THAT(mResults, IsEmpty());
-
-    mUpdater.StopUpdateAssets();
-    Wait(1);
-    mServer.Serve("/game.apk", "package");
-    AnswerPrompt(Platform::Android, "Btn_Config", entry);
-    ASSERT_TRUE(AwaitWorkers([&] { return Step(), mDevice.installed.has_value(); }));
 }
 
 TEST_F(ContentTest, OnIPhoneThePromptOpensTheStoreAndRefusingItQuits) {

@@ -33,7 +33,6 @@ public:
     const std::string& Error() const { return mReply.error; }
     bool Failed() const { return !Error().empty(); }
     int Status() const { return mReply.status; }
-    bool IsAuthentic() const { return mReply.authentic; }
     // From 0 to 1.
     float Progress() const { return mDone && !Failed() ? 1 : mProgress->load(); }
 

@@ -7,8 +7,6 @@
 #include <memory>
 #include <stdexcept>
 
-#include "engine/io/Url.h"
-
 namespace engine {
 namespace {
 
@@ -24,12 +22,6 @@ void Check(CURLcode code) {
     if (code != CURLE_OK) throw std::runtime_error(curl_easy_strerror(code));
 }
 
-// By the name alone: an address that a look-up gave could be forged.
-bool IsLoopback(const std::string& host) {
-    return host == "localhost" || host == "[::1]" ||
-           (host.starts_with("127.") && host.find_first_not_of("0123456789.") == std::string::npos);
-}
-
 class Exchange {
 public:
     explicit Exchange(const WebCall& call) {
@@ -43,8 +35,6 @@ public:
         Set(CURLOPT_BUFFERSIZE, kReadSize);
         Set(CURLOPT_WRITEFUNCTION, &Collect);
         Set(CURLOPT_WRITEDATA, &mBody);
-        Set(CURLOPT_PREREQFUNCTION, &NoteRequest);
-        Set(CURLOPT_PREREQDATA, this);
         if (const char* authorities = std::getenv("SSL_CERT_FILE")) Set(CURLOPT_CAINFO, authorities);
         if (call.timeout) Set(CURLOPT_TIMEOUT_MS, static_cast<long>(call.timeout->count()));
         if (call.upload) SetUpload(*call.upload);
@@ -65,8 +55,7 @@ public:
         Check(outcome ? outcome->data.result : CURLE_RECV_ERROR);
 
         const int status = static_cast<int>(Info<long>(CURLINFO_RESPONSE_CODE));
-        return {status, std::move(mBody), status / 100 == 2 ? "" : fmt::format("HTTP status {}", status),
-                mAuthentic};
+        return {status, std::move(mBody), status / 100 == 2 ? "" : fmt::format("HTTP status {}", status)};
     }
 
 private:
@@ -76,17 +65,6 @@ private:
         return count;
     } catch (const std::exception&) {
         return 0;
-    }
-
-    // Before the first request and before each redirect.
-    static int NoteRequest(void* self, char*, char*, int, int) try {
-        auto& exchange = *static_cast<Exchange*>(self);
-        const char* address = exchange.Info<const char*>(CURLINFO_EFFECTIVE_URL);
-        const std::optional<Url> url = Url::Parse(address ? address : "");
-        if (!url || !(url->secure || IsLoopback(url->host))) exchange.mAuthentic = false;
-        return CURL_PREREQFUNC_OK;
-    } catch (const std::exception&) {
-        return CURL_PREREQFUNC_ABORT;
     }
 
     template <class T>
@@ -116,7 +94,6 @@ private:
     }
 
     std::string mBody;
-    bool mAuthentic = true;
     Owned<curl_slist, curl_slist_free_all> mHeaders;
     Owned<CURLM, curl_multi_cleanup> mMulti{curl_multi_init()};
     Owned<CURL, curl_easy_cleanup> mEasy{curl_easy_init()};

@@ -31,8 +31,6 @@ struct WebReply {
     std::string body;
     // Empty exactly when a whole reply with a 2xx status arrived. It never quotes the path or the query.
     std::string error;
-    // Nobody on the network can have changed it: the request and each redirect used HTTPS or loopback.
-    bool authentic = false;
 };
 
 // `progress` hears the share of the body that has arrived, when the server announced its size.

@@ -1,7 +1,5 @@
 #include "net/update/UpdateHelper.h"
 
-#include <algorithm>
-
 #include <system_error>
 #include <utility>
 
@@ -24,7 +22,6 @@ using namespace engine;
 namespace {
 
 constexpr std::string_view kTimeOutTag = "AssetUpdateOutTimeEvent";
-constexpr auto kPackageName = "tarnelo.apk";
 constexpr auto kBusyToast = "正在更新其他游戏,请稍后...";
 
 LogMgr& Log() { return LogMgr::Ins(); }
@@ -61,7 +58,7 @@ std::string UpdateHelper::AssetUrl() {
 }
 
 std::string UpdateHelper::AndroidAPkAssetPath() {
-    return Engine::Get().GetFolders().persistent / kPackageName;
+    return Engine::Get().GetFolders().persistent / "tarnelo.apk";
 }
 
 void UpdateHelper::CheckAsset(SvrType type, ProgressAction intervalAction, ResultAction successAction,
@@ -248,14 +245,7 @@ void UpdateHelper::FetchPackage(const Order& order) {
 // A failed write leaves as an exception, which the routine's host logs.
 void UpdateHelper::PollPackage(const WebRequest& request, const Order& order) const {
     if (!request.IsDone() || request.Failed()) return order.Report(RoundToHundredths(request.Progress()));
-    const auto listed = std::ranges::find(SvrVersion->Configs, kPackageName, &AssetBundleInfo::Path);
-    if (listed != SvrVersion->Configs.end() && !listed->Matches(request.Bytes())) {
-        return Log().LogError("the application package does not match its digest");
-    }
     WriteFile(AndroidAPkAssetPath(), request.Bytes());
     order.Report(1.0f);
     order.Report(UpdateResult::PackageDownloaded);
-    if (!request.IsAuthentic())
-        return Log().LogWarn("the application package came without HTTPS: not installed");
-    if (installPackage) installPackage(AndroidAPkAssetPath());
 }

@@ -57,10 +57,6 @@ public:
     // In thousands, to two decimals.
     static float Change2M(float fSize);
 
-    // Is handed the path of a downloaded application package, after the result is given. Never of one that
-    // came over plain HTTP, which anybody on the way could have replaced.
-    std::function<void(const std::string& path)> installPackage;
-
     // The sum of the sizes of the files being downloaded.
     int64_t NAllAssetSize = 0;
     // Both are kept once they are loaded.
