@@ -1,5 +1,3 @@
-#include <malloc.h>
-
 #include <CLI/App.hpp>
 #include <CLI/Config.hpp>
 #include <CLI/Formatter.hpp>
@@ -7,6 +5,7 @@
 
 #include "app/Launch.h"
 #include "engine/Console.h"
+#include "engine/Memory.h"
 #include "engine/io/Assets.h"
 #include "engine/render/Texture.h"
 #include "engine/sdl/DesktopHost.h"
@@ -17,14 +16,8 @@ using namespace engine;
 
 namespace {
 
-// Left alone, the allocator learns to keep blocks the size of a decoded picture after they are freed.
-void ReturnLargeBlocksAtOnce() {
-    constexpr int kLargeBlock = 256 * 1024;
-    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
-}
-
 void Play(const LaunchOptions& launch) {
-    ReturnLargeBlocksAtOnce();
+    ReuseFreedMemory();
     EngineOptions options = launch.ForEngine();
     auto display = std::make_unique<Window>();
     Window& window = *display;

@@ -1,7 +1,9 @@
 #include "engine/sdl/Painter.h"
 
 #include <cmath>
+#include <utility>
 
+#include "engine/Memory.h"
 #include "engine/Time.h"
 #include "engine/render/Texture.h"
 
@@ -61,11 +63,12 @@ void Painter::Present(const DrawList& frame, float pixelScale, Vec2i corner) {
 }
 
 void Painter::Trim() {
-    std::erase_if(mUploads, [](const auto& entry) {
+    const size_t dropped = std::erase_if(mUploads, [](const auto& entry) {
         const Upload& upload = entry.second;
         return upload.source.expired() ||
                Time::Real() - upload.hiddenSince.value_or(Time::Real()) > kKeptOutOfSightSeconds;
     });
+    if (std::exchange(mHasDecoded, false) || dropped > 0) ReturnFreedMemory();
 }
 
 Bitmap Painter::Capture(const DrawList& frame, float pixelScale) {
@@ -132,6 +135,7 @@ SDL_Texture* Painter::TextureFor(const Paint& paint, float pixelScale) {
             upload.texture = MakeTexture(*source->Held());
         } else {
             Bitmap pixels = PixelsOf(*source, fine);
+            mHasDecoded = true;
             if (paint.grey) Desaturate(pixels);
             upload.texture = MakeTexture(pixels);
         }

@@ -20,7 +20,7 @@ public:
     static Pictures Decode(const DrawList& frame, float pixelScale);
     // Hands them over for the next frame.
     void Offer(Pictures pictures) { mOffered = std::move(pictures); }
-    // Frees the textures that have been out of sight for a while.
+    // Frees the textures that have been out of sight for a while, and what decoding others has left behind.
     void Trim();
 
     Vec2i OutputSize() const;
@@ -49,6 +49,8 @@ private:
     std::map<std::pair<const Texture*, bool>, Upload> mUploads;
     std::vector<SDL_Vertex> mVertices;
     Pictures mOffered;
+    // Since the last `Trim`.
+    bool mHasDecoded = false;
 };
 
 }  // namespace engine::sdl
