@@ -1,5 +1,6 @@
 #include "engine/sdl/Painter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -37,14 +38,25 @@ SDL_Rect ToPixels(const Rect& rect) {
 
 Painter::Painter(SDL_Window* window) : mRenderer(Own(SDL_CreateRenderer(window, -1, 0), "start drawing")) {}
 
-Painter::Pictures Painter::Decode(const DrawList& frame, float pixelScale) {
-    Pictures pictures;
+std::vector<Painter::Picture> Painter::Decode(const DrawList& frame, float pixelScale) {
+    std::vector<Picture> pictures;
     for (const DrawList::Batch& batch : frame.batches) {
-        const Texture* texture = batch.paint.texture;
-        if (!texture || texture->Held() || pictures.contains(texture)) continue;
-        pictures[texture] = texture->Pixels(WantsFine(*texture, pixelScale));
+        const Texture* source = batch.paint.texture;
+        if (!source || source->Held() || std::ranges::count(pictures, source, &Picture::source)) continue;
+        const bool fine = WantsFine(*source, pixelScale);
+        pictures.push_back({source, fine, source->Pixels(fine)});
     }
     return pictures;
+}
+
+void Painter::Take(std::vector<Picture> pictures) {
+    // The largest goes first, so that the others' textures fit in the memory that it leaves.
+    std::ranges::sort(pictures, {}, [](const Picture& picture) { return picture.bitmap.pixels.size(); });
+    for (; !pictures.empty(); pictures.pop_back()) {
+        const auto& [source, fine, bitmap] = pictures.back();
+        mUploads[{source, false}] = {source->weak_from_this(), MakeTexture(bitmap), source->Revision(), fine};
+    }
+    mHasDecoded = true;
 }
 
 Vec2i Painter::OutputSize() const {
@@ -59,7 +71,6 @@ void Painter::Present(const DrawList& frame, float pixelScale, Vec2i corner) {
     for (auto& [key, upload] : mUploads) upload.hiddenSince = upload.hiddenSince.value_or(Time::Real());
     Draw(frame, pixelScale, corner);
     SDL_RenderPresent(mRenderer.get());
-    mOffered.clear();
 }
 
 void Painter::Trim() {
@@ -134,19 +145,13 @@ SDL_Texture* Painter::TextureFor(const Paint& paint, float pixelScale) {
         if (source->Held() && !paint.grey) {
             upload.texture = MakeTexture(*source->Held());
         } else {
-            Bitmap pixels = PixelsOf(*source, fine);
+            Bitmap pixels = source->Pixels(fine);
             mHasDecoded = true;
             if (paint.grey) Desaturate(pixels);
             upload.texture = MakeTexture(pixels);
         }
     }
     return upload.texture.get();
-}
-
-Bitmap Painter::PixelsOf(const Texture& texture, bool fine) {
-    auto offered = mOffered.extract(&texture);
-    const bool fits = offered && (offered.mapped().width > texture.Size().x) == fine;
-    return fits ? std::move(offered.mapped()) : texture.Pixels(fine);
 }
 
 Owned<SDL_Texture> Painter::MakeTexture(const Bitmap& bitmap) {

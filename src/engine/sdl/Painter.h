@@ -12,14 +12,17 @@ namespace engine::sdl {
 
 class Painter {
 public:
-    using Pictures = std::map<const Texture*, Bitmap>;
+    struct Picture {
+        const Texture* source;
+        bool fine;
+        Bitmap bitmap;
+    };
 
     explicit Painter(SDL_Window* window);
 
     // The slow half of drawing a frame for the first time. It needs no painter, nor a certain thread.
-    static Pictures Decode(const DrawList& frame, float pixelScale);
-    // Hands them over for the next frame.
-    void Offer(Pictures pictures) { mOffered = std::move(pictures); }
+    static std::vector<Picture> Decode(const DrawList& frame, float pixelScale);
+    void Take(std::vector<Picture> pictures);
     // Frees the textures that have been out of sight for a while, and what decoding others has left behind.
     void Trim();
 
@@ -41,14 +44,12 @@ private:
 
     void Draw(const DrawList& frame, float pixelScale, Vec2i corner);
     SDL_Texture* TextureFor(const Paint& paint, float pixelScale);
-    Bitmap PixelsOf(const Texture& texture, bool fine);
     Owned<SDL_Texture> MakeTexture(const Bitmap& bitmap);
 
     Owned<SDL_Renderer> mRenderer;
     // By texture, and whether it is the grey form.
     std::map<std::pair<const Texture*, bool>, Upload> mUploads;
     std::vector<SDL_Vertex> mVertices;
-    Pictures mOffered;
     // Since the last `Trim`.
     bool mHasDecoded = false;
 };

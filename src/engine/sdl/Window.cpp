@@ -107,7 +107,7 @@ void Window::OpenWhile(const std::string& title, const std::function<void()>& st
         return sdl::Painter::Decode(Screen::Get().Compose(scale), scale);
     });
     mDevice = std::make_unique<Device>(title, screenSize);
-    mDevice->painter.Offer(pictures.get());
+    mDevice->painter.Take(pictures.get());
     mShowing = true;
     Screen::Invalidate();
 }
