@@ -23,7 +23,7 @@ protected:
         // The system's display and graphics libraries leak, and are not ours to judge.
         const std::string command = fmt::format(
             "cd '{}' && PATH='{}':$PATH ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=none "
-            "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=$PWD {} timeout 120 bash "
+            "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR {} timeout 120 bash "
             "script >out 2>log",
             mFolder.Path().string(), std::filesystem::read_symlink("/proc/self/exe").parent_path().string(),
             withDisplay ? "xvfb-run -a -s '-noreset -screen 0 600x1067x24'" : "");

@@ -1,8 +1,6 @@
 #include "engine/sdl/Speaker.h"
 
 #include <SDL_mixer.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <array>
 #include <cmath>
@@ -11,6 +9,7 @@
 #include "engine/Console.h"
 #include "engine/Time.h"
 #include "engine/audio/Clip.h"
+#include "engine/sdl/MutedStandardError.h"
 #include "engine/sdl/Sdl.h"
 
 namespace engine {
@@ -23,23 +22,6 @@ constexpr int kChannelCount = 32;
 constexpr float kStreamedFrom = 8;
 
 int MixerVolume(float volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
-
-// The system's sound libraries print a screenful when they find no device.
-class MutedStandardError {
-public:
-    MutedStandardError() {
-        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
-        dup2(nowhere, STDERR_FILENO);
-        close(nowhere);
-    }
-    ~MutedStandardError() {
-        dup2(mOriginal, STDERR_FILENO);
-        close(mOriginal);
-    }
-
-private:
-    int mOriginal = dup(STDERR_FILENO);
-};
 
 // The mixer reuses a channel as soon as its clip ends. Each channel, and the stream, therefore notes the
 // voice that has it now, and an earlier voice leaves it alone.
@@ -133,7 +115,7 @@ private:
 
 std::unique_ptr<AudioSink> OpenSpeaker() {
     try {
-        const MutedStandardError muted;
+        const sdl::MutedStandardError muted;
         return std::make_unique<Speaker>();
     } catch (const std::runtime_error& failure) {
         Console::Warning(std::string("playing silently: ") + failure.what());

@@ -11,6 +11,7 @@
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
+#include "engine/sdl/MutedStandardError.h"
 #include "engine/sdl/Painter.h"
 
 namespace engine {
@@ -94,6 +95,7 @@ Window::Window() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    const sdl::MutedStandardError muted;
     mVideo = std::make_unique<Video>();
     if (!HasRealDisplay()) throw std::runtime_error(kNoDisplay);
 }
