@@ -1,8 +1,13 @@
-"""Measures the real game in a real window, on an X server of its own, against a bare OpenGL window.
+"""Measures the real game in real windows, on X servers of its own, against a bare OpenGL window.
 
-usage: window.py BUILD_FOLDER
+usage: window.py BUILD_FOLDER [--peer COMMAND]
+
+Each desktop is measured on its own: one small enough that the game draws its 1x sheets, one tall enough for
+the 2x sheets. With --peer, another program (a command line, run through the shell) is launched in turn with
+the game and the bare window, and its start and memory are printed beside theirs.
 """
 
+import argparse
 import json
 import mmap
 import os
@@ -17,27 +22,56 @@ import time
 from contextlib import contextmanager
 from pathlib import Path
 
-BUILD = Path(sys.argv[1])
-# The game takes nine tenths of the desktop's height, which makes its window 540 x 960.
-DESKTOP = (600, 1067)
-WINDOW = (540, 960)
-CORNER = [(desktop - window) // 2 for desktop, window in zip(DESKTOP, WINDOW)]
-LAUNCHES = 9
+SCREEN = (720, 1280)
+# Of the desktop's height, as the game opens its window.
+WINDOW_SHARE = 0.9
+DESKTOPS = [(1920, 1080), (1280, 1400)]
+LAUNCHES = 7
+# How long a screen is left before it is measured, and for how long. A level untouched shows its idle hint,
+# which loops, after at most 13.5 s.
+HALL_SECONDS = 4
+LEVEL_SECONDS = 16
+MEASURED_SECONDS = 5
+
+# The targets. The peer's launch and memory, where no peer is given, are those of an earlier run.
+LAUNCH_MS = {(1920, 1080): 336, (1280, 1400): 273}
+PEER_MEMORY_MB = 117
+MEMORY_SHARE = {(1920, 1080): 1.0, (1280, 1400): 1.2}
+# Beside the bare window in the same run.
+BARE_LAUNCH_SHARE = 1.5
+BARE_MEMORY_ABOVE_MB = 60
+MOVING_SHARE = 0.5
+STILL_SHARE = 0.02
+FRAME_RATE = 60
+
+
+def window_size(desktop):
+    height = int(WINDOW_SHARE * desktop[1])
+    return round(height * SCREEN[0] / SCREEN[1]), height
 
 
 class Desktop:
     """An X server whose pixels can be read straight from its file."""
 
-    def __init__(self, folder):
+    def __init__(self, folder, size):
+        self.size, self.window = size, window_size(size)
+        self.corner = [(whole - part) // 2 for whole, part in zip(size, self.window)]
         # Without -noreset the server starts over whenever its last client leaves.
-        command = ["Xvfb", "-displayfd", "1", "-noreset", "-fbdir", folder, "-screen", "0", "%dx%dx24" % DESKTOP]
+        command = ["Xvfb", "-displayfd", "1", "-noreset", "-fbdir", folder, "-screen", "0", "%dx%dx24" % size]
         self.server = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
         os.environ["DISPLAY"] = ":" + self.server.stdout.readline().strip()
         with open(Path(folder, "Xvfb_screen0"), "rb") as file:
             self.pixels = mmap.mmap(file.fileno(), 0, prot=mmap.PROT_READ)
         header = struct.unpack_from(">20I", self.pixels)
         start, stride = header[0] + 12 * header[19], header[12]
-        self.samples = [start + y * stride + x * 4 for y in range(100, 1000, 100) for x in range(60, 560, 70)]
+        # A grid over the window's middle, clear of its edges.
+        xs = [self.corner[0] + self.window[0] * (i + 1) // 9 for i in range(8)]
+        ys = [self.corner[1] + self.window[1] * (i + 1) // 10 for i in range(9)]
+        self.samples = [start + y * stride + x * 4 for y in ys for x in xs]
+
+    def close(self):
+        self.server.terminate()
+        self.server.wait()
 
     def glance(self):
         return [self.pixels[at : at + 3] for at in self.samples]
@@ -51,39 +85,64 @@ class Desktop:
                 return before
         sys.exit("the screen never settled")
 
-    @staticmethod
-    def click(point):
-        x, y = (round(corner + units * WINDOW[0] / 720) for corner, units in zip(CORNER, point))
+    def click(self, point):
+        x, y = (round(corner + units * self.window[0] / SCREEN[0]) for corner, units in zip(self.corner, point))
         subprocess.run(["xdotool", "mousemove", str(x), str(y), "sleep", "0.1", "click", "1"], check=True)
 
 
+class FrameCount:
+    """The frames that a program has presented, counted by the library that window.py loads into it."""
+
+    def __init__(self, folder):
+        self.path = Path(folder, "frames")
+        self.path.write_bytes(bytes(8))
+        self.environment = {"LD_PRELOAD": str(BUILD / "libframe-counter.so"), "PLINKORA_FRAME_COUNT": str(self.path)}
+
+    def read(self):
+        return struct.unpack("<Q", self.path.read_bytes()[:8])[0]
+
+
 @contextmanager
-def running(*command):
-    process = subprocess.Popen([str(word) for word in command], stderr=subprocess.DEVNULL)
+def running(command, environment=None, shell=False):
+    process = subprocess.Popen(command if shell else [str(word) for word in command], shell=shell,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True,
+                               env={**os.environ, **(environment or {})})
     try:
         yield process
     finally:
-        process.terminate()
+        os.killpg(process.pid, 15)
         process.wait()
         time.sleep(0.1)
 
 
+def process_tree(process):
+    """The process and, for a peer started through the shell, its children."""
+    found, queue = [], [process.pid]
+    while queue:
+        pid = queue.pop()
+        found.append(pid)
+        for task in Path(f"/proc/{pid}/task").glob("*/children"):
+            queue += [int(child) for child in task.read_text().split()]
+    return found
+
+
 def resident_megabytes(process):
-    return int(Path(f"/proc/{process.pid}/statm").read_text().split()[1]) * mmap.PAGESIZE / 1e6
+    return sum(int(Path(f"/proc/{pid}/statm").read_text().split()[1]) for pid in process_tree(process)) \
+        * mmap.PAGESIZE / 1e6
 
 
 def processor_seconds(process):
-    threads = Path(f"/proc/{process.pid}/task").glob("*/schedstat")
+    threads = [thread for pid in process_tree(process) for thread in Path(f"/proc/{pid}/task").glob("*/schedstat")]
     return sum(int(thread.read_text().split()[0]) for thread in threads) / 1e9
 
 
-def launch_milliseconds(desktop, command, settled):
+def launch_milliseconds(desktop, command, settled, shell=False):
     """From the start of the process until the screen shows what it settles on."""
     start = time.perf_counter()
-    with running(*command):
+    with running(command, shell=shell):
         while desktop.glance() != settled:
             if time.perf_counter() - start > 10:
-                sys.exit(f"{command[0]} never showed its first screen")
+                sys.exit(f"{command} never showed its first screen")
             time.sleep(0.001)
         return (time.perf_counter() - start) * 1000
 
@@ -106,6 +165,7 @@ def store_progress(folder, reached):
         "MaxLevelID": reached,
         "PrivacyAgreementDeclared": 1,
     }
+    shutil.rmtree(folder, ignore_errors=True)
     folder.mkdir()
     store = sqlite3.connect(folder / "preferences.db")
     with store:
@@ -126,52 +186,88 @@ def way_to_level(folder, level):
     return points
 
 
-def measure(desktop, folder):
-    bare = [BUILD / "bare-window", *WINDOW]
+def moving_cost(process, frames, settle):
+    """The share of a core and the frames a second, over a few seconds of a screen that nobody touches."""
+    time.sleep(settle)
+    seconds, presented, start = processor_seconds(process), frames.read(), time.perf_counter()
+    time.sleep(MEASURED_SECONDS)
+    length = time.perf_counter() - start
+    return (processor_seconds(process) - seconds) / length, (frames.read() - presented) / length
+
+
+def measure(desktop, folder, peer):
+    bare = [BUILD / "bare-window", *desktop.window]
     game = [BUILD / "plinkora", "--data-dir", folder / "player"]
+    frames = FrameCount(folder)
+    figures = {}
 
-    with running(*bare) as process:
+    with running(bare) as process:
         bare_screen, bare_memory = desktop.settled(), resident_megabytes(process)
-    with running(*game) as process:
+    shutil.rmtree(folder / "player", ignore_errors=True)
+    with running(game, frames.environment) as process:
         consent_screen, before = desktop.settled(), processor_seconds(process)
-        time.sleep(5)
-        still = (processor_seconds(process) - before) / 5
+        figures["memory"] = resident_megabytes(process)
+        time.sleep(MEASURED_SECONDS)
+        figures["still"] = (processor_seconds(process) - before) / MEASURED_SECONDS
+    if peer:
+        with running(peer, shell=True) as process:
+            peer_screen, figures["peer memory"] = desktop.settled(), resident_megabytes(process)
 
-    bare_times, game_times = [], []
+    times = {"bare": [], "game": [], "peer": []}
     for _ in range(LAUNCHES):
         shutil.rmtree(folder / "player")
-        bare_times.append(launch_milliseconds(desktop, bare, bare_screen))
-        game_times.append(launch_milliseconds(desktop, game, consent_screen))
-    bare_time, game_time = statistics.median(bare_times), statistics.median(game_times)
+        times["bare"].append(launch_milliseconds(desktop, bare, bare_screen))
+        times["game"].append(launch_milliseconds(desktop, game, consent_screen))
+        if peer:
+            times["peer"].append(launch_milliseconds(desktop, peer, peer_screen, shell=True))
+    launch = {name: statistics.median(values) for name, values in times.items() if values}
 
-    shutil.rmtree(folder / "player")
     level = largest_level()
     store_progress(folder / "player", level)
     points = way_to_level(folder / "player", level)
-    with running(*game) as process:
+    with running(game, frames.environment) as process:
+        figures["hall"] = moving_cost(process, frames, HALL_SECONDS)
         for point in points:
-            time.sleep(2)
             desktop.click(point)
-        time.sleep(4)
-        memory = resident_megabytes(process)
+            time.sleep(2)
+        figures["play"] = moving_cost(process, frames, LEVEL_SECONDS)
+        figures["level memory"] = resident_megabytes(process)
 
-    print(f"launch to the consent screen  {game_time:.0f} ms, {game_time / bare_time:.2f} x the bare window's "
-          f"{bare_time:.0f} ms (to reach: 1.5 x)")
-    print(f"memory on level {level}           {memory:.0f} MB, {memory - bare_memory:.0f} MB above the bare window "
-          "(to reach: 60 MB)")
-    print(f"the still consent screen      {still * 100:.2f} % of a core (to reach: 2 %)")
+    size, window = "%dx%d" % desktop.size, "%dx%d" % desktop.window
+    # Without a peer in the run, the peer's figures from an earlier one stand in.
+    source = "the peer's" if peer else "the peer's, measured elsewhere"
+    target_ms = launch["peer"] if peer else LAUNCH_MS[desktop.size]
+    target_mb = MEMORY_SHARE[desktop.size] * (figures["peer memory"] if peer else PEER_MEMORY_MB)
+    print(f"desktop {size}, window {window}")
+    print(f"  launch to the consent screen  {launch['game']:.0f} ms, {launch['game'] / launch['bare']:.2f} x the bare "
+          f"window's {launch['bare']:.0f} ms (to reach: {source} {target_ms:.0f} ms, and {BARE_LAUNCH_SHARE} x)")
+    print(f"  memory on the consent screen  {figures['memory']:.0f} MB, {figures['memory'] - bare_memory:.0f} MB "
+          f"above the bare window (to reach: {target_mb:.0f} MB, {MEMORY_SHARE[desktop.size]:.1f} x {source})")
+    print(f"  memory on level {level}          {figures['level memory']:.0f} MB, "
+          f"{figures['level memory'] - bare_memory:.0f} MB above the bare window (to reach: {BARE_MEMORY_ABOVE_MB} MB)")
+    print(f"  the still consent screen      {figures['still'] * 100:.2f} % of a core (to reach: {STILL_SHARE:.0%})")
+    for name, screen in (("the animated hall", "hall"), ("the untouched level", "play")):
+        share, rate = figures[screen]
+        print(f"  {name:<29} {share * 100:.0f} % of a core at {rate:.0f} frames a second "
+              f"(to reach: {MOVING_SHARE:.0%} at {FRAME_RATE})")
 
 
 def main():
+    global BUILD
+    parser = argparse.ArgumentParser()
+    parser.add_argument("build", type=Path)
+    parser.add_argument("--peer", help="a command line to compare with, run through the shell")
+    options = parser.parse_args()
+    BUILD = options.build
     # Sound is mixed as on a desktop, for nobody.
     os.environ["SDL_AUDIODRIVER"] = "dummy"
-    with tempfile.TemporaryDirectory() as folder:
-        desktop = Desktop(folder)
-        try:
-            measure(desktop, Path(folder))
-        finally:
-            desktop.server.terminate()
-            desktop.server.wait()
+    for size in DESKTOPS:
+        with tempfile.TemporaryDirectory() as folder:
+            desktop = Desktop(folder, size)
+            try:
+                measure(desktop, Path(folder), options.peer)
+            finally:
+                desktop.close()
 
 
 if __name__ == "__main__":
