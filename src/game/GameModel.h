@@ -26,6 +26,9 @@ struct LevelPlace {
     constexpr int LevelID() const { return (chapter - 1) * kLevelsPerChapter + customs; }
     // As screens show it: "3-7".
     std::string Label() const;
+    // Screens call a tutorial level 0 and keep its chapter number, which means nothing to a player, to
+    // themselves.
+    constexpr bool IsTutorial() const { return chapter >= kGuideChapter; }
 
     bool operator==(const LevelPlace&) const = default;
 };

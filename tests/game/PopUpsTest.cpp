@@ -208,6 +208,20 @@ TEST_F(PauseTest, EachButtonLeavesItsOwnWay) {
     }
 }
 
+TEST_F(PauseTest, ItNamesTheLevelAsThePlayScreensTopBarDoes) {
+    const std::pair<LevelPlace, const char*> cases[] = {
+        {{3, 7}, "关卡3-7"},
+        {{kGuideChapter, 2}, "关卡0"},  // the tutorial, whose chapter number means nothing to a player
+    };
+    const NodeRef view = MakeView();
+    for (const auto& [level, title] : cases) {
+        mModel.SetCurLevel(level);
+        Open("SHOW_GAME_PAUSE_VIEW");
+        EXPECT_EQ(TextOf(view, "chapterTxt"), title);
+        Tap(view->Keyed("nextBtn"));
+    }
+}
+
 TEST_F(PauseTest, TheSliderStartsAtTheStoredVolumeAndChangesIt) {
     Preferences::Get().Set("SOUND_EFFECT_KEY", 0.25f);
     const NodeRef slider = MakeView()->Keyed("VoiceSlider");

@@ -82,6 +82,22 @@ TEST(GuideTest, HintsUndosAndATripToTheHallCannotStrandTheTutorial) {
     EXPECT_TRUE(player.Sees("overGuide"));
 }
 
+TEST(GuideTest, ARestartShowsTheStocksThatItRefills) {
+    Player player({.firstRun = true});
+    EnterTutorial(player);
+    for (int undo = 0; undo < 2; ++undo) {
+        ASSERT_TRUE(player.PlayHint());
+        player.Tap("backoutBtn");
+    }
+    ASSERT_EQ(player.TextOf("backOutNumTxt"), "28");
+
+    player.Tap("moreButton");
+    player.Tap("regameBtn");
+    player.WaitForRest();
+    EXPECT_EQ(player.TextOf("backOutNumTxt"), "30");
+    EXPECT_EQ(player.Stored("PlinkoraBackOutCount"), 30);
+}
+
 TEST(GuideTest, TheGuideLevelSurvivesAnUndoOfItsLastMove) {
     Player player({.firstRun = true});
     EnterTutorial(player);

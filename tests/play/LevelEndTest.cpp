@@ -1,3 +1,4 @@
+#include "engine/input/Input.h"
 #include "game/GameModel.h"
 #include "play/Boards.h"
 
@@ -52,6 +53,26 @@ TEST(LevelEndTest, ALevelThatEndsUnderThePausePopUpClosesIt) {
     player.Wait(1);
     EXPECT_FALSE(player.Sees("GamePauseView"));
     EXPECT_TRUE(player.PlayHint());
+}
+
+TEST(LevelEndTest, NoWayOutOfThePausePopUpIsTakenAsTheLevelEndsUnderIt) {
+    for (const char* button : {"homeBtn", "regameBtn"}) {
+        Player player;
+        player.OpenLevel({"CBABC/...../A...."});
+        player.Make(kChainStart);
+        player.Tap("moreButton");
+        ASSERT_TRUE(player.WaitUntil([&] { return IsReachable(player.Find(button)); }));
+        ASSERT_FALSE(player.Table().isGameOver);
+        player.WaitUntil([&] { return player.Table().isGameOver; });
+        // A quick tap, down and up within one frame, as the pop-up starts to shrink.
+        engine::Input::Get().Press(player.Find(button)->WorldRect().Center());
+        engine::Input::Get().Release();
+        player.Wait(Driver::kFrame);
+
+        EXPECT_TRUE(player.WaitFor("nextGameBtn", 1.1)) << button;
+        EXPECT_EQ(player.Stored("MaxLevelID"), 2) << button;
+        EXPECT_EQ(player.log.Take("Fnish Level - 1"), 1) << button;
+    }
 }
 
 TEST(LevelEndTest, APairThatFinishesAfterTheTimeRanOutDoesNotPassTheLevel) {

@@ -1,3 +1,4 @@
+#include "engine/ui/Image.h"
 #include "play/Boards.h"
 #include "puzzle/rules/CardHelp.h"
 
@@ -78,6 +79,23 @@ TEST(PropTest, UndoBringsBackAWholeChainAndTakesItsPropsBack) {
     player.Tap("moreButton");
     player.Tap("regameBtn");
     EXPECT_EQ(PropTiles(player), 2);
+}
+
+TEST(PropTest, ANewLayerHasNothingToUndo) {
+    Player player;
+    player.OpenLevel({.board = kThreePairs.board, .layers = 2});
+    for (const Drag& drag : {kPairA, kPairB, kPairC}) player.Play(drag);
+    ASSERT_TRUE(player.Table().WaitingLayers().empty());
+    EXPECT_LT(player.Find("backoutBtn")->Get<engine::Image>()->GetColor().r, 1);
+
+    player.Tap("backoutBtn");
+    EXPECT_EQ(player.Drawing(), kThreePairs.board);
+    EXPECT_EQ(player.TextOf("backOutNumTxt"), "30");
+
+    player.Play(kPairA);
+    player.Tap("backoutBtn");
+    EXPECT_EQ(player.Drawing(), kThreePairs.board);
+    EXPECT_EQ(player.TextOf("backOutNumTxt"), "29");
 }
 
 TEST(PropTest, ALevelPlayedBeforeHasNoProps) {

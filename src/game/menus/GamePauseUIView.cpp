@@ -63,7 +63,8 @@ void GamePauseUIView::OnControlInit() {
 void GamePauseUIView::OnShow(const Body* body) {
     PopUIView::OnShow(body);
     mask->SetActive(true);
-    chapterTxt->SetText("关卡" + GameModel::Ins().CurLevel().Label());
+    const LevelPlace level = GameModel::Ins().CurLevel();
+    chapterTxt->SetText("关卡" + (level.IsTutorial() ? std::string("0") : level.Label()));
 }
 
 void GamePauseUIView::OnHide(const Body* body) {

@@ -117,11 +117,9 @@ void GameMainUIView::StartGameInit(float seconds) {
 
 void GameMainUIView::UpdateLevelID() const {
     const LevelPlace level = GameModel::Ins().CurLevel();
-    const bool isTutorial = level.chapter >= kGuideChapter;
-    Keyed<Text>("levelIDTxt")->SetText(std::to_string(isTutorial ? 0 : level.LevelID()));
+    Keyed<Text>("levelIDTxt")->SetText(std::to_string(level.IsTutorial() ? 0 : level.LevelID()));
     Keyed<Text>("chapterTxt")->SetText(level.Label());
-    // The tutorial's chapter number means nothing to a player.
-    Keyed("chapterTxt")->Parent()->SetActive(!isTutorial);
+    Keyed("chapterTxt")->Parent()->SetActive(!level.IsTutorial());
     mParts->debugPanel.ShowLevel(level.Label());
     EventMsgMgr::Ins().SendEvent(MessageDef::UPDATE_LEVELID);
 }

@@ -57,8 +57,10 @@ void LevelEnd::CheckEnd() {
 void LevelEnd::NextLayer() {
     mArea.CreateOperationCurAreaDottedBox();
     mPuzzle.board.RaiseNextLayer();
+    // A new layer has nothing to take back, as a new level has not: its first move pushes the board that
+    // a replay starts from.
     mPuzzle.history.Clear();
-    mPuzzle.history.ExecuteCommand(mPuzzle.board.Cards());
+    mPuzzle.propBar.UpdatePropUI();
     mPuzzle.input.RegisterCardEvent();
 }
 

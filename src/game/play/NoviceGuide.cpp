@@ -20,11 +20,6 @@ constexpr Vec2i kSecondPair[] = {{2, 4}, {1, 1}};
 constexpr int kStartingStock = 30;
 constexpr float kTimeTipBob = 10, kTimeTipSeconds = 0.2f;
 
-void RefillStocks() {
-    GameModel::Ins().SetHintCount(kStartingStock);
-    GameModel::Ins().SetBackOutCount(kStartingStock);
-}
-
 bool isDragGuideCard(const CardItemStructure& card, const GuideCardDt& step) {
     return card.value == step.cardValue && card.Cell() == step.cardPos;
 }
@@ -36,8 +31,10 @@ bool CanBePlayed(const GuideCardDt& step, Board board) {
 
 }  // namespace
 
-NoviceGuide::NoviceGuide(const Ref<Node>& root, PlayBoard& board, GuideGesture& gesture)
+NoviceGuide::NoviceGuide(const Ref<Node>& root, PlayBoard& board, const PropBar& propBar,
+                         GuideGesture& gesture)
     : mBoard(board),
+      mPropBar(propBar),
       mGesture(gesture),
       noviceGuideUI(root->Keyed("noviceGuideUI")),
       overGuide(root->Keyed("overGuide")),
@@ -66,6 +63,13 @@ std::span<const GuideCardDt> NoviceGuide::Script() const {
 
 const GuideCardDt* NoviceGuide::CurrentStep() const {
     return guideCardIndex < std::ssize(Script()) ? &Script()[guideCardIndex] : nullptr;
+}
+
+void NoviceGuide::RefillStocks() const {
+    GameModel::Ins().SetHintCount(kStartingStock);
+    GameModel::Ins().SetBackOutCount(kStartingStock);
+    // A restart from the pause pop-up has drawn the old stocks already.
+    mPropBar.UpdatePropUI();
 }
 
 void NoviceGuide::ReloadRecord() { noviceGuideRecord = GameModel::Ins().GetNoviceGuideRecord(); }

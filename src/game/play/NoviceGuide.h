@@ -4,13 +4,15 @@
 #include "engine/Event.h"
 #include "game/ProgressRecords.h"
 #include "game/play/GuideGesture.h"
+#include "puzzle/play/PropBar.h"
 
 class NoviceGuide : public engine::Object {
 public:
     // No stored record leads to the click guide.
     enum class Stage { ClickGuide, GuideTwo, GuideLevel, Over };
 
-    NoviceGuide(const engine::Ref<engine::Node>& root, PlayBoard& board, GuideGesture& gesture);
+    NoviceGuide(const engine::Ref<engine::Node>& root, PlayBoard& board, const PropBar& propBar,
+                GuideGesture& gesture);
 
     // The stage asks for the current level to be built.
     engine::Event<> onLevelWanted;
@@ -56,8 +58,11 @@ private:
     void OfferToPlay();
     void TimeTipAnim();
     void OnLetsPlayClick();
+    // The hint's and the undo's, as a new player has them.
+    void RefillStocks() const;
 
     PlayBoard& mBoard;
+    const PropBar& mPropBar;
     GuideGesture& mGesture;
     engine::Ref<engine::Node> noviceGuideUI, overGuide, timeTip, errorflagImg;
     engine::Vec2 mTimeTipRest;

@@ -5,7 +5,7 @@ PlayParts::PlayParts(const engine::Ref<engine::Node>& root, PlayHost& host)
       area(root, puzzle.board),
       builder(puzzle, area),
       gesture(root, puzzle.board),
-      guide(root, puzzle.board, gesture),
+      guide(root, puzzle.board, puzzle.propBar, gesture),
       clock(root, guide),
       idleHint(puzzle.board, gesture, guide, clock),
       levelEnd(root, puzzle, area, guide, clock, idleHint),

@@ -8,7 +8,7 @@
 
 class MoveHistory {
 public:
-    // The bomb, a reset and the start of a layer push a snapshot but make no record.
+    // The bomb and a reset push a snapshot but make no record; so does a failure that finds the stack empty.
     struct Step {
         Board before;
         std::optional<ReviewLayoutDt> record;
