@@ -190,11 +190,13 @@ TEST_F(ConnectionTest, WhatCannotBeReadEndsTheConnectionAndLeavesNothingForTheNe
         const char* name;
         std::string bytes;
         void (LoginServer::*then)() = nullptr;
+        std::string warning = "LOGIN:Receiver:";
     } kCases[] = {
         {"a length of zero", "\0\0\0\0x"s},
         {"a length inside the prefix", "\x03\0\0\0x"s},
         {"a negative length", "\xff\xff\xff\xffx"},
-        {"a length over the limit", "\x01\0\x10\0x"s},
+        {"a length over the limit", "\x01\0\x10\0x"s, nullptr,
+         "LOGIN:Receiver:refused a frame of 1048577 bytes, over the limit of 1048576"},
         {"no whole cipher block", LoginServer::Prefixed("garbage")},
         {"a wrong key", LoginServer::Frame(kUser, kNotice, "", "otherkey")},
         {"no header", LoginServer::Prefixed(FrameCipher::Encrypt("1234567", LoginServer::kKey))},
@@ -202,7 +204,7 @@ TEST_F(ConnectionTest, WhatCannotBeReadEndsTheConnectionAndLeavesNothingForTheNe
         {"a reset in mid-frame", half, &LoginServer::Reset},
     };
     ASSERT_TRUE(Connect());
-    for (const auto& [name, bytes, then] : kCases) {
+    for (const auto& [name, bytes, then, warning] : kCases) {
         SCOPED_TRACE(name);
         mServer.Send(NoticeFrame(name));
         ASSERT_TRUE(AwaitNotices(1));
@@ -211,7 +213,7 @@ TEST_F(ConnectionTest, WhatCannotBeReadEndsTheConnectionAndLeavesNothingForTheNe
         mServer.Send(bytes);
         if (then) (mServer.*then)();
         ASSERT_TRUE(AwaitNews("DISCONNECTED"));
-        EXPECT_EQ(mLog.Take("LOGIN:Receiver:"), 1);
+        EXPECT_EQ(mLog.Take(warning), 1);
         EXPECT_GE(mLog.Take("网络错误"), 1);
         ASSERT_TRUE(CompleteAttempt());
     }
