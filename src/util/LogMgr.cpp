@@ -1,14 +1,19 @@
 #include "util/LogMgr.h"
 
+#include <algorithm>
 #include <ctime>
 
 #include "engine/Console.h"
 #include "engine/Time.h"
 #include "util/TextColor.h"
+#include "util/TextEncoding.h"
 
 using engine::Console;
 
 namespace {
+
+constexpr size_t kMaskedPrefix = 4;
+constexpr size_t kMaskedShare = 4;
 
 std::string LocalNow(const char* format) {
     const std::time_t now = engine::Time::UnixMilliseconds() / 1000;
@@ -35,3 +40,10 @@ void LogMgr::LogPacket(std::string_view text) {
 }
 
 std::string LogMgr::GeneralNow() { return LocalNow("%x %X"); }
+
+std::string LogMgr::Masked(std::string_view secret) {
+    size_t shown = std::min(kMaskedPrefix, secret.size() / kMaskedShare);
+    // A character is shown whole or not at all.
+    while (shown > 0 && (static_cast<unsigned char>(secret[shown]) & 0xC0) == 0x80) --shown;
+    return fmt::format("{}*** ({} bytes)", TextEncoding::ValidUtf8(secret.substr(0, shown)), secret.size());
+}

@@ -18,6 +18,10 @@ public:
     // A time-stamped line for network traffic.
     void LogPacket(std::string_view text);
 
+    // What a line may say of a secret or of personal data: its first few bytes, never more than a
+    // quarter of it, and its length. Enough to tell two answers apart, too little to be of use.
+    static std::string Masked(std::string_view secret);
+
     template <class List>
     void LogList(std::string_view title, const List& lis) {
         LogInfo(GeneralNow() + Listed(title, lis));

@@ -6,7 +6,22 @@
 #include "support/LogWatch.h"
 #include "util/BasisTypeTool.h"
 #include "util/CommonUtils.h"
+#include "util/LogMgr.h"
 #include "util/MathUtils.h"
+
+TEST(LogMgr, AMaskedSecretShowsAtMostAQuarterOfItselfAndNoBrokenCharacter) {
+    const struct {
+        std::string secret, masked;
+    } kCases[] = {
+        {"", "*** (0 bytes)"},
+        {"abc", "*** (3 bytes)"},
+        {"0123456789", "01*** (10 bytes)"},
+        {"oQ7x-open-id|union-id", "oQ7x*** (21 bytes)"},
+        {"a麻麻麻麻", "a*** (13 bytes)"},  // the cut would fall inside the first 麻
+        {"\xFF\xFE\xFD\xFC", "\uFFFD*** (4 bytes)"},
+    };
+    for (const auto& [secret, masked] : kCases) EXPECT_EQ(LogMgr::Masked(secret), masked) << secret;
+}
 
 TEST(MathUtils, ShufflingEmptiesTheListAndGivesEveryOrderAlike) {
     std::map<std::vector<int>, int> orders;

@@ -67,7 +67,8 @@ void WWWLoaderHelper::Post(const std::string& url, const WebForm& form, PayloadR
             outcome = reply.ret_code == 0 ? read(reply.ret_data)
                                           : std::bind_front(TipsMediator::Show, reply.ret_message);
         } catch (const std::exception& failure) {
-            LogMgr::Ins().LogInfo("sJson :" + text);
+            // A reply that cannot be read may still hold the player's data.
+            LogMgr::Ins().LogInfo("sJson :" + LogMgr::Masked(text));
             LogMgr::Ins().LogError(failure.what() + url);
         }
         if (outcome) outcome();

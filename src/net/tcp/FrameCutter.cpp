@@ -1,5 +1,7 @@
 #include "net/tcp/FrameCutter.h"
 
+#include <fmt/core.h>
+
 #include <stdexcept>
 #include <utility>
 
@@ -13,8 +15,12 @@ std::optional<std::string_view> FrameCutter::Next() {
     if (Backlog() <= IPacketHandler::kPrefixLength) return std::nullopt;
 
     const int length = mCodec.ParseRecvHeaderLength(mBuffList, mCut);
-    if (length < IPacketHandler::kPrefixLength || length > kLongestFrame) {
+    if (length < IPacketHandler::kPrefixLength) {
         throw std::runtime_error("impossible frame length " + std::to_string(length));
+    }
+    if (length > kLongestFrame) {
+        throw std::runtime_error(
+            fmt::format("refused a frame of {} bytes, over the limit of {}", length, kLongestFrame));
     }
     if (std::cmp_less(Backlog(), length)) return std::nullopt;
     return std::string_view(mBuffList).substr(std::exchange(mCut, mCut + length), length);

@@ -79,19 +79,21 @@ bool SdkCallbackMgrBehaviour::OnHostMessage(std::string_view method,
     return true;
 }
 
+// The WeChat answer holds the player's ids and name, and a receipt proves a purchase: the log tells only
+// that they came.
 void SdkCallbackMgrBehaviour::WxLogin(const std::string& content) {
-    LogMgr::Ins().LogInfo("回调回来的数据：" + content);
+    LogMgr::Ins().LogInfo("回调回来的数据：" + LogMgr::Masked(content));
     if (const auto user = ParseWeChatUser(content)) {
         Adopt(*user);
         EventSystemMgr::Ins().SendEvent(LocalNotificationConstants::RES_WX_LOGIN, Body::ValueFactory(*user));
     } else {
         TipsMediator::Show("从微信获取的参数有误!");
     }
-    LogMgr::Ins().LogInfo("微信回调回来的数据：" + content);
+    LogMgr::Ins().LogInfo("微信回调回来的数据：" + LogMgr::Masked(content));
 }
 
 void SdkCallbackMgrBehaviour::AppleBuySucced(const std::string& receipt) {
-    LogMgr::Ins().LogInfo("苹果内购成功支付回调:" + receipt);
+    LogMgr::Ins().LogInfo("苹果内购成功支付回调:" + LogMgr::Masked(receipt));
 }
 
 void SdkCallbackMgrBehaviour::ShowTip(const std::string& text) { TipsMediator::Show(text); }

@@ -31,10 +31,12 @@ void SwitchTo(const std::string& address, const std::string& port) {
     if (std::count(address.begin(), address.end(), '.') != kDotsInAddress) {
         return TipsMediator::Show("输入正确的IP");
     }
+    // A refused row changes nothing, so the next reconnect still finds the server in use.
+    const int number = PortOrZero(port);
+    if (number == 0) return TipsMediator::Show("输入正确的端口");
     AppBaseDataVO& data = AppBaseDataVO::Ins();
     data.LoginIp = address;
-    data.LoginPort = PortOrZero(port);
-    if (data.LoginPort == 0) return TipsMediator::Show("输入正确的端口");
+    data.LoginPort = number;
 
     GameNetMgr::Ins()->Disconnect();
     GameNetMgr::Ins()->Reconnect();

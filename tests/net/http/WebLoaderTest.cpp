@@ -11,6 +11,7 @@
 #include "support/EngineTest.h"
 #include "support/OpensslCommand.h"
 #include "support/WebServer.h"
+#include "util/LogMgr.h"
 #include "util/SimpleRoutineMgr.h"
 
 using namespace engine;
@@ -183,10 +184,13 @@ TEST_F(WebLoaderTest, TheInterfaceServerGetsAnRsaFormAndAnswersInDes) {
     EXPECT_EQ(Next(), "toast 太频繁");
     EXPECT_THROW(post("", std::string(113, 'x')), CipherError);
 
-    for (const std::string reply : {"{", R"({"ret_code":0,"ret_data":[]})"}) {
+    // A reply that cannot be read is named in the log, not quoted: it may hold the player's data.
+    for (const std::string reply :
+         {"{", R"({"ret_code":0,"ret_data":["13800138000"]})", "phone 13800138000"}) {
         post(reply);
         EXPECT_TRUE(AwaitWorkers([&] { return mLog.Take(url) == 1; }));
-        EXPECT_EQ(mLog.Take("sJson :" + reply), 1);
+        EXPECT_FALSE(mLog.Has("13800138000")) << reply;
+        EXPECT_EQ(mLog.Take("sJson :" + LogMgr::Masked(reply)), 1) << reply;
     }
     Loader::PostEnumerator<std::string>(WebServer::DeadUrl(), {}, mHear, mFail);
     EXPECT_EQ(Next(), "failed");

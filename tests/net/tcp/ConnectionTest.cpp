@@ -1,6 +1,9 @@
+#include <cstdio>
 #include <filesystem>
+#include <thread>
 
 #include "config/AppPlayerDataVO.h"
+#include "config/LocalMsgIdConstants.h"
 #include "net/tcp/FrameCutter.h"
 #include "net/tcp/NetConnectProxy.h"
 #include "net/tcp/Receiver.h"
@@ -167,21 +170,49 @@ TEST_F(ConnectionTest, ABurstArrivesWholeAndInOrderAroundABadBody) {
 }
 
 TEST_F(ConnectionTest, LongFramesPassAndAFloodNeverPilesUp) {
+    // The receiver's own account of each read and of each frame that it cut, in its order.
+    std::vector<std::string> account;
+    LocalMsgMgrBehaviour::Ins()->RegLocalMsgHandler(
+        LocalMsgIdConstants::SHOW_MSG_VIEW,
+        {&mOwner, [&](int, const Boxed& line) { account.push_back(line.Text()); }});
     ASSERT_TRUE(Connect());
-    const std::string text(FrameCutter::kLongestFrame * 2 / 3, 'x');
-    for (int i = 0; i < 4; ++i) mServer.Send(NoticeFrame(text));
+    const std::string text(FrameCutter::kLongestFrame * 2 / 3, 'x'), longFrame = NoticeFrame(text);
+    for (int i = 0; i < 4; ++i) mServer.Send(longFrame);
     ASSERT_TRUE(AwaitNotices(4));
     EXPECT_TRUE(mNotices.back() == text);
 
-    // However few the reads that bring it, no more than a longest frame's worth stays behind.
+    // However large the reads that bring it, no read is made while a longest frame's worth waits uncut.
+    // While the main thread takes nothing, the receiver stops after a buffer's worth and the socket fills
+    // up, so that the reads which follow are as large as they come.
     const std::string frame = NoticeFrame(std::string(500, 'y'));
+    const size_t count = 4 * FrameCutter::kLongestFrame / frame.size();
     const size_t perLongest = FrameCutter::kLongestFrame / frame.size();
     std::string flood;
-    for (size_t i = 0; i < 2 * perLongest; ++i) flood += frame;
+    for (size_t i = 0; i < count; ++i) flood += frame;
     mServer.Send(flood);
-    EXPECT_TRUE(AwaitNotices(4 + perLongest));
+    for (size_t unsent = flood.size(), still = 0; still < 100;) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        const size_t now = mServer.Unsent();
+        still = now == unsent ? still + 1 : 0;
+        unsent = now;
+    }
+    // The frames of the last read that are over a pass wait for the next bytes.
+    EXPECT_TRUE(AwaitNotices(4 + count - perLongest));
+    Step();
     Client().Disconnect();
     mLog.Take("网络错误3");
+
+    size_t backlog = 0, mostBeforeARead = 0, cut = 0;
+    for (const std::string& line : account) {
+        if (int read = 0; std::sscanf(line.c_str(), "Recv->[Count=%d]", &read) == 1) {
+            mostBeforeARead = std::max(mostBeforeARead, backlog);
+            backlog += read;
+        } else if (line.starts_with("Recv->Parse->[Success")) {
+            backlog -= cut++ < 4 ? longFrame.size() : frame.size();
+        }
+    }
+    EXPECT_GE(cut, 4 + count - perLongest);
+    EXPECT_LT(mostBeforeARead, size_t{FrameCutter::kLongestFrame});
 }
 
 TEST_F(ConnectionTest, WhatCannotBeReadEndsTheConnectionAndLeavesNothingForTheNext) {
@@ -190,11 +221,13 @@ TEST_F(ConnectionTest, WhatCannotBeReadEndsTheConnectionAndLeavesNothingForTheNe
         const char* name;
         std::string bytes;
         void (LoginServer::*then)() = nullptr;
+        std::string warning = "LOGIN:Receiver:";
     } kCases[] = {
         {"a length of zero", "\0\0\0\0x"s},
         {"a length inside the prefix", "\x03\0\0\0x"s},
         {"a negative length", "\xff\xff\xff\xffx"},
-        {"a length over the limit", "\x01\0\x10\0x"s},
+        {"a length over the limit", "\x01\0\x10\0x"s, nullptr,
+         "LOGIN:Receiver:refused a frame of 1048577 bytes, over the limit of 1048576"},
         {"no whole cipher block", LoginServer::Prefixed("garbage")},
         {"a wrong key", LoginServer::Frame(kUser, kNotice, "", "otherkey")},
         {"no header", LoginServer::Prefixed(FrameCipher::Encrypt("1234567", LoginServer::kKey))},
@@ -202,7 +235,7 @@ TEST_F(ConnectionTest, WhatCannotBeReadEndsTheConnectionAndLeavesNothingForTheNe
         {"a reset in mid-frame", half, &LoginServer::Reset},
     };
     ASSERT_TRUE(Connect());
-    for (const auto& [name, bytes, then] : kCases) {
+    for (const auto& [name, bytes, then, warning] : kCases) {
         SCOPED_TRACE(name);
         mServer.Send(NoticeFrame(name));
         ASSERT_TRUE(AwaitNotices(1));
@@ -211,7 +244,7 @@ TEST_F(ConnectionTest, WhatCannotBeReadEndsTheConnectionAndLeavesNothingForTheNe
         mServer.Send(bytes);
         if (then) (mServer.*then)();
         ASSERT_TRUE(AwaitNews("DISCONNECTED"));
-        EXPECT_EQ(mLog.Take("LOGIN:Receiver:"), 1);
+        EXPECT_EQ(mLog.Take(warning), 1);
         EXPECT_GE(mLog.Take("网络错误"), 1);
         ASSERT_TRUE(CompleteAttempt());
     }

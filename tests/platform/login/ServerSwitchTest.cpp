@@ -51,25 +51,29 @@ TEST_F(ServerSwitchTest, ARowMovesTheConnectionToItsServerForThisRunOnly) {
 TEST_F(ServerSwitchTest, AnUnfitAddressOrPortLeavesTheConnectionAlone) {
     ASSERT_TRUE(Connect());
     const NodeRef root = OpenSwitch(), row = root->Find("Content/WaiWang");
+    const std::string target = Target();
     const struct {
-        std::string address, port, toast, target;
+        std::string address, port, toast;
     } kCases[] = {
-        {"192.0.2", "6101", "输入正确的IP", Target()},
-        {"192.0.2.1.1", "6101", "输入正确的IP", Target()},
-        {"192.0.2.1", "http", "输入正确的端口", "192.0.2.1:0"},
-        {"192.0.2.2", "65536", "输入正确的端口", "192.0.2.2:0"},
-        {"192.0.2.3", "-1", "输入正确的端口", "192.0.2.3:0"},
+        {"192.0.2", "6101", "输入正确的IP"},     {"192.0.2.1.1", "6101", "输入正确的IP"},
+        {"192.0.2.1", "http", "输入正确的端口"}, {"192.0.2.2", "65536", "输入正确的端口"},
+        {"192.0.2.3", "-1", "输入正确的端口"},
     };
-    for (const auto& [address, port, toast, target] : kCases) {
+    for (const auto& [address, port, toast] : kCases) {
         Enter(row->Find("Ip"), address);
         Enter(row->Find("Port"), port);
         EXPECT_THAT(Tap(row->Find("Button")), ElementsAre(Toast(toast)));
-        EXPECT_EQ(Target(), target);
+        EXPECT_EQ(Target(), target) << address << " " << port;
         EXPECT_TRUE(Client().IsConnected());
     }
     Click(root->Find("CloseBtn"));
     Wait(1);
     EXPECT_FALSE(root->IsActive());
+
+    // The next reconnect finds the same server.
+    Client().Disconnect();
+    Client().Reconnect();
+    EXPECT_TRUE(CompleteAttempt());
 }
 
 TEST_F(ServerSwitchTest, TheListStoresThePickedServerForTheNextStart) {
