@@ -145,18 +145,21 @@ TEST_F(BridgeTest, AMalformedWeChatAnswerChangesNothing) {
     EXPECT_TRUE(mUsers.empty());
 }
 
-TEST_F(BridgeTest, TheLogTellsOfAWeChatAnswerAndAReceiptButHoldsNeither) {
+TEST_F(BridgeTest, TheLogTellsOfAWeChatAnswerAReceiptAndAPlaceButHoldsNone) {
     const std::string answer = "oQ7x-open-5521|union-7731|1|花花|http://head/77",
                       receipt = "MIIT-receipt-0042";
     FromHost("WxLogin", answer);
     FromHost("AppleBuySucced", receipt);
-    for (const char* secret : {"open-5521", "union-7731", "花花", "head/77", "receipt-0042"})
+    mSdk.GetAMapPosition(NoteAnswer());
+    FromHost("OnGetAMapPosition", "广东省深圳市南山区科技园");
+    for (const char* secret : {"open-5521", "union-7731", "花花", "head/77", "receipt-0042", "深圳"})
         EXPECT_FALSE(mLog.Has(secret)) << secret;
 
     const std::string masked = fmt::format("oQ7x*** ({} bytes)", answer.size());
     EXPECT_EQ(mLog.Take("微信回调回来的数据：" + masked), 1);
     EXPECT_EQ(mLog.Take("回调回来的数据：" + masked), 1);
     EXPECT_EQ(mLog.Take("苹果内购成功支付回调:MIIT*** (17 bytes)"), 1);
+    EXPECT_EQ(mLog.Take("高德地图获取位置：广*** (30 bytes)"), 1);
 }
 
 TEST_F(BridgeTest, TheSubstitutesCallNoHostMethod) {

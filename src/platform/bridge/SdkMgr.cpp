@@ -62,7 +62,8 @@ void SdkMgr::OnScelectionPhoto(const std::optional<std::string>& imagePath) {
 }
 
 void SdkMgr::OnGetAMapPosition(const std::string& position) {
-    LogMgr::Ins().LogInfo("高德地图获取位置：" + position);
+    // Where the player is belongs to the player.
+    LogMgr::Ins().LogInfo("高德地图获取位置：" + LogMgr::Masked(position));
     Answer(mGetAMapPosition, position);
 }
 
