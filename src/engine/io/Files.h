@@ -18,4 +18,8 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file);
 // partial file. Throws std::system_error on failure.
 void WriteFile(const std::filesystem::path& file, std::string_view bytes);
 
+// Swaps what the two names hold in one step, so that each always holds one or the other; when only `b`
+// exists, it simply takes the name `a`. Throws std::system_error on failure.
+void ExchangePaths(const std::filesystem::path& a, const std::filesystem::path& b);
+
 }  // namespace engine

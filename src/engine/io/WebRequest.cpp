@@ -1,24 +1,45 @@
 #include "engine/io/WebRequest.h"
 
+#include <system_error>
 #include <utility>
 
 #include "engine/Engine.h"
 #include "engine/Jobs.h"
 #include "engine/io/Files.h"
+#include "engine/io/PartialFile.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
 
 std::shared_ptr<WebRequest> WebRequest::Send(WebCall call, Completion completion) {
-    return Start(std::bind_front(Transfer, std::move(call)), std::move(completion));
+    const auto work = [call = std::move(call)](std::stop_token stop, const auto& progress) {
+        return Transfer(call, std::move(stop), progress);
+    };
+    return Start(work, std::move(completion));
 }
 
-std::shared_ptr<WebRequest> WebRequest::Save(WebCall call, std::filesystem::path file,
-                                             Completion completion) {
-    const auto work = [call, file](std::stop_token stop, const auto& progress) {
-        WebReply reply = Transfer(call, stop, progress);
-        if (reply.error.empty()) WriteFile(file, std::exchange(reply.body, {}));
-        return reply;
+std::shared_ptr<WebRequest> WebRequest::Save(WebCall call, std::filesystem::path file, Completion completion,
+                                             BodySink watch) {
+    const auto work = [call, file, watch](std::stop_token stop, const auto& progress) {
+        try {
+            PartialFile out(file);
+            bool unstored = false;
+            const auto store = [&](std::string_view piece) {
+                if (watch) watch(piece);
+                try {
+                    out.Write(piece);
+                } catch (const std::system_error&) {
+                    unstored = true;
+                    throw;
+                }
+            };
+            WebReply reply = Transfer(call, stop, progress, store);
+            reply.unstored = unstored;
+            if (reply.error.empty()) out.Commit();
+            return reply;
+        } catch (const std::system_error& failure) {
+            return WebReply{.error = failure.what(), .unstored = true};
+        }
     };
     return Start(work, std::move(completion));
 }

@@ -20,9 +20,10 @@ public:
     using Completion = std::function<void(const WebRequest&)>;
 
     static std::shared_ptr<WebRequest> Send(WebCall call, Completion completion = {});
-    // The body goes into the file, which is replaced only by a complete, successful reply.
+    // The body goes into the file as it arrives, and the file is replaced only by a complete, successful
+    // reply. `watch` hears each piece first, on the transfer's thread.
     static std::shared_ptr<WebRequest> Save(WebCall call, std::filesystem::path file,
-                                            Completion completion = {});
+                                            Completion completion = {}, BodySink watch = {});
     // A local file in the shape of a request. No URL leads here.
     static std::shared_ptr<WebRequest> ReadLocal(std::filesystem::path file, Completion completion = {});
 
@@ -32,6 +33,8 @@ public:
     // Empty while it runs and after a success.
     const std::string& Error() const { return mReply.error; }
     bool Failed() const { return !Error().empty(); }
+    // A failure to store what came, rather than to fetch it.
+    bool Unstored() const { return mReply.unstored; }
     int Status() const { return mReply.status; }
     // From 0 to 1.
     float Progress() const { return mDone && !Failed() ? 1 : mProgress->load(); }

@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include <cstdlib>
+#include <exception>
 #include <memory>
 #include <stdexcept>
 
@@ -24,7 +25,7 @@ void Check(CURLcode code) {
 
 class Exchange {
 public:
-    explicit Exchange(const WebCall& call) {
+    Exchange(const WebCall& call, const BodySink& sink) : mMostBytes(call.mostBytes), mSink(sink) {
         if (!mEasy || !mMulti) Check(CURLE_FAILED_INIT);
         Set(CURLOPT_URL, call.url.c_str());
         Set(CURLOPT_PROTOCOLS_STR, kProtocols);
@@ -34,7 +35,7 @@ public:
         Set(CURLOPT_NOSIGNAL, 1L);
         Set(CURLOPT_BUFFERSIZE, kReadSize);
         Set(CURLOPT_WRITEFUNCTION, &Collect);
-        Set(CURLOPT_WRITEDATA, &mBody);
+        Set(CURLOPT_WRITEDATA, this);
         if (const char* authorities = std::getenv("SSL_CERT_FILE")) Set(CURLOPT_CAINFO, authorities);
         if (call.timeout) Set(CURLOPT_TIMEOUT_MS, static_cast<long>(call.timeout->count()));
         if (call.upload) SetUpload(*call.upload);
@@ -47,9 +48,10 @@ public:
         while (Advance()) {
             if (stop.stop_requested()) throw std::runtime_error("Request aborted");
             const auto size = Info<curl_off_t>(CURLINFO_CONTENT_LENGTH_DOWNLOAD_T);
-            if (progress && size > 0) progress(static_cast<float>(mBody.size()) / static_cast<float>(size));
+            if (progress && size > 0) progress(static_cast<float>(mReceived) / static_cast<float>(size));
             curl_multi_poll(mMulti.get(), nullptr, 0, kLongestPollMs, nullptr);
         }
+        if (mFailure) std::rethrow_exception(mFailure);
         int unread = 0;
         const CURLMsg* outcome = curl_multi_info_read(mMulti.get(), &unread);
         Check(outcome ? outcome->data.result : CURLE_RECV_ERROR);
@@ -60,11 +62,24 @@ public:
 
 private:
     // No exception may cross the C library; a short count fails the transfer instead.
-    static size_t Collect(char* bytes, size_t, size_t count, void* body) try {
-        static_cast<std::string*>(body)->append(bytes, count);
-        return count;
-    } catch (const std::exception&) {
-        return 0;
+    static size_t Collect(char* bytes, size_t, size_t count, void* exchange) {
+        auto& self = *static_cast<Exchange*>(exchange);
+        try {
+            self.Take({bytes, count});
+            return count;
+        } catch (...) {
+            self.mFailure = std::current_exception();
+            return 0;
+        }
+    }
+
+    void Take(std::string_view piece) {
+        if (mMostBytes && mReceived + piece.size() > *mMostBytes) {
+            throw std::runtime_error(fmt::format("The body is longer than {} bytes", *mMostBytes));
+        }
+        mReceived += piece.size();
+        if (mSink) return mSink(piece);
+        mBody.append(piece);
     }
 
     template <class T>
@@ -93,7 +108,11 @@ private:
         return curl_multi_perform(mMulti.get(), &running) == CURLM_OK && running > 0;
     }
 
+    std::optional<uint64_t> mMostBytes;
+    const BodySink& mSink;
+    uint64_t mReceived = 0;
     std::string mBody;
+    std::exception_ptr mFailure;
     Owned<curl_slist, curl_slist_free_all> mHeaders;
     Owned<CURLM, curl_multi_cleanup> mMulti{curl_multi_init()};
     Owned<CURL, curl_easy_cleanup> mEasy{curl_easy_init()};
@@ -101,13 +120,14 @@ private:
 
 }  // namespace
 
-WebReply Transfer(const WebCall& call, std::stop_token stop, const std::function<void(float)>& progress) {
+WebReply Transfer(const WebCall& call, std::stop_token stop, const std::function<void(float)>& progress,
+                  const BodySink& sink) {
     if (call.url.empty()) return {.error = "No address is set"};
     try {
         // Only now: a game that stays offline never pays for the library's start.
         static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
         Check(started);
-        return Exchange(call).Run(std::move(stop), progress);
+        return Exchange(call, sink).Run(std::move(stop), progress);
     } catch (const std::exception& failure) {
         return {.error = failure.what()};
     }

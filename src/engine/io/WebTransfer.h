@@ -3,10 +3,12 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <stop_token>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -22,6 +24,8 @@ struct WebCall {
     std::optional<Upload> upload;
     // For the whole exchange; none waits for as long as it takes.
     std::optional<std::chrono::milliseconds> timeout;
+    // A longer body fails the exchange as soon as its excess arrives; none takes any length.
+    std::optional<uint64_t> mostBytes;
 };
 
 struct WebReply {
@@ -31,10 +35,16 @@ struct WebReply {
     std::string body;
     // Empty exactly when a whole reply with a 2xx status arrived. It never quotes the path or the query.
     std::string error;
+    // The body arrived, or was arriving, but could not be stored.
+    bool unstored = false;
 };
 
-// `progress` hears the share of the body that has arrived, when the server announced its size.
+// Hears the body piece by piece on the exchange's thread. What it throws ends the exchange with that error.
+using BodySink = std::function<void(std::string_view)>;
+
+// `progress` hears the share of the body that has arrived, when the server announced its size. With a
+// `sink`, the body goes there as it arrives and the reply's stays empty.
 WebReply Transfer(const WebCall& call, std::stop_token stop = {},
-                  const std::function<void(float)>& progress = {});
+                  const std::function<void(float)>& progress = {}, const BodySink& sink = {});
 
 }  // namespace engine

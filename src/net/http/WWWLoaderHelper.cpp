@@ -28,12 +28,13 @@ void WhenDone(std::shared_ptr<WebRequest> request, OnRequest onDone) {
     SimpleRoutineMgr::Ins().StartRoutine(AwaitRequest(std::move(request), std::move(onDone)));
 }
 
-Routine PollRequest(std::shared_ptr<WebRequest> request, float interval, OnRequest callBack) {
+Routine PollRequest(std::shared_ptr<WebRequest> request, float interval, OnRequest callBack,
+                    bool logFailure) {
     while (!request->IsDone()) {
         if (callBack) callBack(*request);
         co_await Seconds(interval);
     }
-    if (request->Failed()) LogMgr::Ins().LogError(request->Error());
+    if (logFailure && request->Failed()) LogMgr::Ins().LogError(request->Error());
     if (callBack) callBack(*request);
 }
 
@@ -122,7 +123,13 @@ void WWWLoaderHelper::DownLoadTexture(const std::string& resPath, OnTexture call
 RoutineHandle WWWLoaderHelper::RepeateCallBackDownLoad(const std::string& resPath, float fInterval,
                                                        OnRequest callBack, int nTimerOut) {
     return SimpleRoutineMgr::Ins().StartRoutine(
-        PollRequest(Get(resPath, nTimerOut), fInterval, std::move(callBack)));
+        PollRequest(Get(resPath, nTimerOut), fInterval, std::move(callBack), true));
+}
+
+RoutineHandle WWWLoaderHelper::RepeateCallBackDownLoad(std::shared_ptr<WebRequest> www, float fInterval,
+                                                       OnRequest callBack) {
+    return SimpleRoutineMgr::Ins().StartRoutine(
+        PollRequest(std::move(www), fInterval, std::move(callBack), false));
 }
 
 void WWWLoaderHelper::DownLoadImgNew(const std::string& urlPath, bool isReDownLoad, OnSprite callBack) {

@@ -56,6 +56,9 @@ public:
     // done. Stopping the routine aborts the transfer.
     static engine::RoutineHandle RepeateCallBackDownLoad(const std::string& resPath, float fInterval,
                                                          OnRequest callBack, int nTimerOut = kNoTimeout);
+    // The same for a request under way, whose failure is left to the callback to report.
+    static engine::RoutineHandle RepeateCallBackDownLoad(std::shared_ptr<engine::WebRequest> www,
+                                                         float fInterval, OnRequest callBack);
 
     // Neither calls back when there is no picture. Only the first goes through the cache.
     static void DownLoadImgNew(const std::string& urlPath, bool isReDownLoad, OnSprite callBack);

@@ -1,5 +1,7 @@
 #include "net/update/UpdateHelper.h"
 
+#include <chrono>
+#include <filesystem>
 #include <system_error>
 #include <utility>
 
@@ -18,10 +20,13 @@
 #include "util/TimerCountHelper.h"
 
 using namespace engine;
+namespace fs = std::filesystem;
 
 namespace {
 
 constexpr std::string_view kTimeOutTag = "AssetUpdateOutTimeEvent";
+constexpr std::chrono::seconds kListTimeout{20};
+constexpr uint64_t kLargestList = 16 << 20;
 constexpr auto kBusyToast = "正在更新其他游戏,请稍后...";
 
 LogMgr& Log() { return LogMgr::Ins(); }
@@ -34,6 +39,34 @@ std::string PlatformFolderUrl() {
 std::string PackageUrl(std::string VoLoginData::*delivered, const std::string& setting) {
     const auto& config = AppBaseDataVO::Ins().VoGameConfig;
     return config && !(config->gameConfig.*delivered).empty() ? config->gameConfig.*delivered : setting;
+}
+
+// Where an update gathers what it brings, beside the folder that it replaces.
+fs::path StagingFolder() { return PathTool::GetPersistentDataPath() + ".next"; }
+
+// Gives `staging` every file of `live` that it lacks but the version file, so that it can take the folder's
+// place. Links cost nothing; a copy serves where a link cannot be made.
+void TakeTheRest(const fs::path& live, const fs::path& staging) {
+    std::error_code failure;
+    fs::recursive_directory_iterator walk(live, failure);
+    if (failure == std::errc::no_such_file_or_directory) return;
+    for (const fs::recursive_directory_iterator end; !failure && walk != end; walk.increment(failure)) {
+        const fs::path relative = walk->path().lexically_relative(live);
+        if (!walk->is_regular_file(failure) || relative == UpdateHelper::ConfigName ||
+            relative.string().ends_with(kPartialSuffix)) {
+            continue;
+        }
+        const fs::path target = staging / relative;
+        if (fs::exists(target, failure) || failure) continue;
+        fs::create_directories(target.parent_path(), failure);
+        if (!failure) fs::create_hard_link(walk->path(), target, failure);
+        if (failure) {
+            failure.clear();
+            fs::copy_file(walk->path(), target, failure);
+        }
+        if (failure) throw std::system_error(failure, "cannot write " + target.string());
+    }
+    if (failure) throw std::system_error(failure, "cannot read " + live.string());
 }
 
 int LastNumber(std::string_view version) {
@@ -67,18 +100,35 @@ void UpdateHelper::CheckAsset(SvrType type, ProgressAction intervalAction, Resul
     const Order order{type, std::move(intervalAction), std::move(successAction), outTimer};
     if (AssetUrl().empty()) return order.Report(UpdateResult::UpToDate);
 
-    _isUse = true;
+    Begin(order);
     if (LoaclVersion && SvrVersion) return ComparisonVersion(order);
     if (!LoaclVersion) DownLoaclVersion(order);
     if (!SvrVersion) DownServerVersion(order);
 }
 
 void UpdateHelper::StopUpdateAssets() {
+    Halt({});
+    _isUse = false;
+}
+
+// The time-out runs from here, so that it also ends an update whose lists never come.
+void UpdateHelper::Begin(const Order& order) {
+    StopUpdateAssets();
+    _isUse = true;
+    if (order.outTimer > 0) {
+        TimerCountHelper::In(kTimeOutTag, order.outTimer,
+                             {&mUpdate, [this, order] { UpdateAssetOutTime(order); }});
+    }
+}
+
+void UpdateHelper::Halt(std::string_view error) {
+    if (!error.empty()) Log().LogError(error);
     TimerCountHelper::Cancel(kTimeOutTag);
     if (const auto downloads = std::exchange(mDownloads, nullptr)) downloads->Stop();
     mPackageDownload.Stop();
+    mListRetry.Stop();
+    mListRetries.End();
     mUpdate.Renew();
-    _isUse = false;
 }
 
 void UpdateHelper::ChangeScenesHandle() {
@@ -97,13 +147,17 @@ bool UpdateHelper::CheckGameUpdateState(SvrType type) const {
 void UpdateHelper::LoaclVersionHandle(VersionInfo list, SvrType type, ProgressAction intervalAction,
                                       ResultAction successAction, float outTimer) {
     LoaclVersion = std::move(list);
-    ComparisonVersion({type, std::move(intervalAction), std::move(successAction), outTimer});
+    const Order order{type, std::move(intervalAction), std::move(successAction), outTimer};
+    if (SvrVersion) Begin(order);
+    ComparisonVersion(order);
 }
 
 void UpdateHelper::ServerVersionHandle(VersionInfo list, SvrType type, ProgressAction intervalAction,
                                        ResultAction successAction, float outTimer) {
     SvrVersion = std::move(list);
-    ComparisonVersion({type, std::move(intervalAction), std::move(successAction), outTimer});
+    const Order order{type, std::move(intervalAction), std::move(successAction), outTimer};
+    if (LoaclVersion) Begin(order);
+    ComparisonVersion(order);
 }
 
 void UpdateHelper::GetVersion(std::string_view sVersion, int& nMaxVersion, int& nMinVersion) {
@@ -137,21 +191,25 @@ void UpdateHelper::DownServerVersion(const Order& order) {
     const std::string url = PlatformFolderUrl() + ConfigName;
     Log().LogInfo("拉取服务器列表清单 >>>> " + url);
 
-    const auto accept = [this, order](const WebRequest& request) {
-        Accept(SvrVersion, request.Text(), order);
+    const auto answer = [this, order, url](const WebRequest& request) {
+        if (!request.Failed()) {
+            mListRetries.End();
+            return Accept(SvrVersion, request.Text(), order);
+        }
+        const float pause =
+            mListRetries.Failed("拉取服务器列表清单 失败 ！！！>>>> " + url + " (" + request.Error() + ")",
+                                [](const std::string& line) { Log().LogError(line); });
+        mListRetry = Retries::After(pause, Guard(&mUpdate, [this, order] { DownServerVersion(order); }));
     };
-    const auto retry = [this, order, url] {
-        Log().LogError("拉取服务器列表清单 失败 ！！！>>>> " + url);
-        DownServerVersion(order);
-    };
-    WWWLoaderHelper::DownLoad(url, Guard(&mUpdate, accept), Guard(&mUpdate, retry));
+    WebRequest::Send({.url = url, .timeout = kListTimeout, .mostBytes = kLargestList},
+                     Guard(&mUpdate, answer));
 }
 
 void UpdateHelper::Accept(std::optional<VersionInfo>& list, std::string_view json, const Order& order) {
     try {
         list = VersionInfo::Parse(json);
     } catch (const VersionError& failure) {
-        return Log().LogError(failure.what());
+        return Halt(failure.what());
     }
     ComparisonVersion(order);
 }
@@ -166,16 +224,16 @@ bool UpdateHelper::HasBothLists() const {
 
 void UpdateHelper::ComparisonVersion(const Order& order) {
     if (!LoaclVersion || !SvrVersion) return;
-    // A list that is handed in replaces whatever was under way.
-    StopUpdateAssets();
-    _isUse = true;
-
     const std::string& own = Engine::Get().Version();
     Log().LogInfo(fmt::format("本地版号:{0} -- 服务端版号:{1}", own, SvrVersion->Version));
     try {
-        if (LastNumber(SvrVersion->Version) > LastNumber(own)) return UpdataMaxVersionHandle(order);
+        if (LastNumber(SvrVersion->Version) > LastNumber(own)) {
+            // The player's answer may take any time.
+            TimerCountHelper::Cancel(kTimeOutTag);
+            return UpdataMaxVersionHandle(order);
+        }
     } catch (const VersionError& failure) {
-        return Log().LogError(failure.what());
+        return Halt(failure.what());
     }
 
     UpdatePlan plan = GetUpdataConfigurationFile(*LoaclVersion, *SvrVersion, order.type);
@@ -189,24 +247,32 @@ void UpdateHelper::ComparisonVersion(const Order& order) {
 }
 
 void UpdateHelper::StartDownloads(UpdatePlan plan, const Order& order) {
-    if (order.outTimer > 0) {
-        TimerCountHelper::In(kTimeOutTag, order.outTimer,
-                             {&mUpdate, [this, order] { UpdateAssetOutTime(order); }});
-    }
-    mDownloads = std::make_shared<AssetDownloads>(PlatformFolderUrl(), plan.downloads);
+    // What an update that was cut short left there.
+    std::error_code failure;
+    fs::remove_all(StagingFolder(), failure);
+    if (failure) return Halt("cannot clear " + StagingFolder().string() + ": " + failure.message());
+
+    mDownloads = std::make_shared<AssetDownloads>(PlatformFolderUrl(), StagingFolder(), plan.downloads);
     mDownloads->onProgress = [order](float progress) { order.Report(progress); };
     mDownloads->onFinished =
         Guard(&mUpdate, [this, merged = std::move(plan.merged), order] { Finish(merged, order); });
+    mDownloads->onFailed = Guard(&mUpdate, [this](const std::string& error) { Halt(error); });
     mDownloads->DownLoadAssetBundles();
 }
 
-// The version file is written last: an update that is cut short is simply made again.
+// The gathered folder, version file and all, takes the old one's place in one step: a game that is killed
+// at any moment finds one version or the other.
 void UpdateHelper::Finish(const VersionInfo& merged, const Order& order) {
+    const fs::path live = PathTool::GetPersistentDataPath(), staging = StagingFolder();
     try {
-        WriteFile(PathTool::GetPersistentDataPath() + "/" + ConfigName, merged.ToJson());
+        WriteFile(staging / ConfigName, merged.ToJson());
+        TakeTheRest(live, staging);
+        ExchangePaths(live, staging);
     } catch (const std::system_error& failure) {
-        return Log().LogError(failure.what());
+        return Halt(failure.what());
     }
+    std::error_code ignored;
+    fs::remove_all(staging, ignored);
     LoaclVersion = merged;
     order.Report(1.0f);
     Log().LogInfo("资源全部下载完成 !!!!  ");

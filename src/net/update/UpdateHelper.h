@@ -12,6 +12,7 @@
 #include "config/Modes.h"
 #include "engine/Ref.h"
 #include "engine/scene/Routine.h"
+#include "net/update/Retries.h"
 #include "net/update/VersionInfo.h"
 #include "util/Singleton.h"
 
@@ -34,9 +35,11 @@ public:
     static std::string AssetUrl();
     static std::string AndroidAPkAssetPath();
 
-    // `outTimer` limits the downloads, in seconds, when it is above 0. While an update runs this only shows a
-    // toast. Without an asset server everything counts as up to date. A damaged version file or a file that
-    // cannot be written logs an error and gives no result; the helper then stays busy until it is stopped.
+    // `outTimer` limits the whole update, lists and downloads, in seconds, when it is above 0. While an
+    // update runs this only shows a toast. Without an asset server everything counts as up to date. A
+    // damaged version file or a file that cannot be written logs an error and gives no result; the helper
+    // then stays busy until it is stopped. What arrives waits apart, and takes the place of the files on the
+    // device in one step, with its version file, once all of it is there.
     void CheckAsset(SvrType type, ProgressAction intervalAction, ResultAction successAction, float outTimer);
     void StopUpdateAssets();
     void ChangeScenesHandle();
@@ -73,6 +76,9 @@ private:
         void Report(UpdateResult result) const;
     };
 
+    void Begin(const Order& order);
+    // Logs an error and ends the work, but stays busy.
+    void Halt(std::string_view error);
     void DownLoaclVersion(const Order& order);
     void DownServerVersion(const Order& order);
     void Accept(std::optional<VersionInfo>& list, std::string_view json, const Order& order);
@@ -90,5 +96,7 @@ private:
     // Renewed when an update ends, so that no late answer starts it again.
     engine::Lifetime mUpdate;
     std::shared_ptr<AssetDownloads> mDownloads;
+    Retries mListRetries;
+    engine::RoutineHandle mListRetry;
     engine::RoutineHandle mPackageDownload;
 };

@@ -63,9 +63,7 @@ bool AssetBundleInfo::HasSafePath() const {
            StringUtils::ToLower(steps.front()) != StringUtils::ToLower(VersionInfo::kFileName);
 }
 
-bool AssetBundleInfo::Matches(std::string_view content) const {
-    return StringUtils::ToLower(MD5) == ContentDigest(content);
-}
+bool AssetBundleInfo::HasDigest(std::string_view digest) const { return StringUtils::ToLower(MD5) == digest; }
 
 VersionInfo VersionInfo::Parse(std::string_view json) {
     const Json root = Json::parse(json, nullptr, /*allow_exceptions=*/false);
@@ -119,6 +117,8 @@ UpdatePlan GetUpdataConfigurationFile(const VersionInfo& local, const VersionInf
     return plan;
 }
 
-std::string ContentDigest(std::string_view content) {
-    return StringUtils::ToLower(StringUtils::Bytes2HexString(Md5(content)));
+std::string ContentDigest(std::string_view content) { return DigestText(Md5(content)); }
+
+std::string DigestText(std::string_view digest) {
+    return StringUtils::ToLower(StringUtils::Bytes2HexString(digest));
 }

@@ -25,7 +25,8 @@ struct AssetBundleInfo {
 
     // Whether the path names a file of its own inside the platform folder.
     bool HasSafePath() const;
-    bool Matches(std::string_view content) const;
+    // `digest` in the form of ContentDigest.
+    bool HasDigest(std::string_view digest) const;
 
     bool operator==(const AssetBundleInfo&) const = default;
 };
@@ -56,3 +57,5 @@ UpdatePlan GetUpdataConfigurationFile(const VersionInfo& local, const VersionInf
 
 // In lower-case hexadecimal, as an entry's `MD5`.
 std::string ContentDigest(std::string_view content);
+// The same for the raw bytes of a digest.
+std::string DigestText(std::string_view digest);

@@ -11,6 +11,7 @@
 #include "util/SimpleRoutineMgr.h"
 
 using namespace engine;
+using namespace std::string_literals;
 using testing::ElementsAre;
 using testing::IsEmpty;
 namespace fs = std::filesystem;
@@ -21,6 +22,7 @@ constexpr auto kStarted = "开始下载网络资源!  : ";
 constexpr auto kStored = "资源下载完成 : ";
 constexpr auto kFailed = "Down Load File Is Error: ";
 constexpr auto kNoList = "拉取服务器列表清单 失败 ！！！>>>> ";
+constexpr auto kWrongDigest = "资源MD5不符 : ";
 
 struct RoutineHost : Component {};
 
@@ -38,7 +40,8 @@ protected:
     void Offer(FileSet files, const std::string& version = "2.0.3") {
         VersionInfo list{version};
         for (const auto& [name, bytes] : files)
-            list.Configs.push_back({0, name, ContentDigest(bytes), SvrType::Hall, 2});
+            list.Configs.push_back(
+                {0, name, ContentDigest(bytes), SvrType::Hall, static_cast<int32_t>(bytes.size())});
         files["Config.txt"] = list.ToJson();
         Serve(files);
     }
@@ -66,9 +69,12 @@ protected:
     }
 
     static fs::path File(const std::string& name) { return PathTool::GetPersistentDataPath() + "/" + name; }
-    static std::set<std::string> FilesOnDevice() {
+    // Relative to the folder that the game reads.
+    static std::set<std::string> FilesOnDevice(
+        const fs::path& below = Engine::Get().GetFolders().persistent) {
         std::set<std::string> names;
-        for (const auto& entry : fs::recursive_directory_iterator(Engine::Get().GetFolders().persistent)) {
+        std::error_code absent;
+        for (const auto& entry : fs::recursive_directory_iterator(below, absent)) {
             if (entry.is_regular_file()) names.insert(entry.path().lexically_relative(File("")));
         }
         return names;
@@ -112,7 +118,7 @@ TEST_F(UpdateTest, ElevenFilesAreInFlightUntilAllHaveArrived) {
     EXPECT_THAT(mResults, ElementsAre(UpdateResult::Updated));
     EXPECT_EQ(most, 11);
     EXPECT_EQ(mServer.Requests().size(), 26u);
-    EXPECT_EQ(mUpdater.NAllAssetSize, 50);
+    EXPECT_EQ(mUpdater.NAllAssetSize, 40);
     for (const auto& [name, bytes] : files) EXPECT_EQ(ReadFile(File(name)), bytes);
     EXPECT_TRUE(std::is_sorted(mProgress.begin(), mProgress.end()));
     EXPECT_EQ(std::count(mProgress.begin(), mProgress.end(), 1.0f), 1);
@@ -130,7 +136,7 @@ TEST_F(UpdateTest, AServerThatFailsIsAskedUntilItRecoversAndSpoilsNothing) {
     ASSERT_TRUE(RunUntilLogged(kFailed));
 
     Serve({{"a", "hellO"}});
-    ASSERT_TRUE(RunUntilLogged("资源下载未知错误 : "));
+    ASSERT_TRUE(RunUntilLogged(kWrongDigest));
     EXPECT_EQ(ReadFile(File("a")), "good");
     EXPECT_THAT(mResults, IsEmpty());
 
@@ -145,7 +151,7 @@ TEST_F(UpdateTest, TheTimeOutEndsEverythingAndTheNextRunCompletes) {
     const FileSet files{{"quick", "1"}, {"slow", "2222"}};
     Offer(files);
     mServer.Stall("/Windows/slow", "2222");
-    const auto before = FilesOnDevice();
+    const auto before = FilesOnDevice(File(""));
     Check(30);
     // No game time passes until both transfers are as far as they will come.
     ASSERT_TRUE(AwaitWorkers([&] { return mServer.Requests().size() == 3; }));
@@ -158,15 +164,55 @@ TEST_F(UpdateTest, TheTimeOutEndsEverythingAndTheNextRunCompletes) {
     mProgress.clear();
     Wait(1);
     EXPECT_THAT(mProgress, IsEmpty());
-    auto left = FilesOnDevice();
-    left.erase("quick");
-    EXPECT_EQ(left, before);
+    // The file that did arrive waits apart, as it would after a kill.
+    EXPECT_EQ(FilesOnDevice(File("")), before);
 
     ForgetLists();
     Offer(files);
     Check();
     EXPECT_TRUE(Ends(UpdateResult::Updated));
     EXPECT_EQ(ReadFile(File("slow")), "2222");
+    // Nor is anything left beside it.
+    for (const std::string& name : FilesOnDevice()) EXPECT_FALSE(name.starts_with("../Android")) << name;
+}
+
+TEST_F(UpdateTest, TheTimeOutAlsoEndsAnUpdateWhoseListNeverComes) {
+    mServer.Stall("/Windows/Config.txt", "{}");
+    Check(5);
+    ASSERT_TRUE(AwaitWorkers([&] { return mServer.Requests().size() == 1; }));
+    Wait(5.1);
+    EXPECT_THAT(mResults, ElementsAre(UpdateResult::TimedOut));
+    EXPECT_FALSE(mUpdater.IsUse());
+}
+
+TEST_F(UpdateTest, AFailureIsTriedAgainAfterAGrowingPauseAndLoggedOnce) {
+    struct Case {
+        const char* path;
+        const char* line;
+    };
+    for (const auto& [path, line] : {Case{"Config.txt", kNoList}, Case{"a", kWrongDigest}}) {
+        ForgetLists();
+        mServer.Serve("/Windows/Config.txt", "", 404);
+        if (path != std::string("Config.txt")) {
+            Offer({{"a", "1"}});
+            mServer.Serve("/Windows/a", "2");
+        }
+        const auto asked = [&, path] {
+            const auto all = mServer.Requests();
+            return std::count_if(all.begin(), all.end(),
+                                 [&](const auto& request) { return request.target == "/Windows/"s + path; });
+        };
+        const auto before = asked();
+        const double start = Time::Game();
+        Check();
+        // Tried at once, then after 1, 2, 4 and 8 seconds.
+        ASSERT_TRUE(RunUntil([&] { return asked() - before == 5; })) << path;
+        EXPECT_GE(Time::Game() - start, 15) << path;
+        EXPECT_LT(Time::Game() - start, 17) << path;
+        mUpdater.StopUpdateAssets();
+        // The first, and the count once it is over.
+        EXPECT_EQ(mLog.Take(line), 2) << path;
+    }
 }
 
 TEST_F(UpdateTest, AStoppedUpdateIsNotRevivedByALateList) {
@@ -202,9 +248,9 @@ TEST_F(UpdateTest, NothingIsWrittenForAPathThatLeavesTheFolder) {
 
 TEST_F(UpdateTest, AnErrorGivesNoResultAndLeavesItBusy) {
     const auto failsWith = [&](std::string_view line) {
-        Check();
+        Check(5);
         EXPECT_TRUE(RunUntilLogged(line)) << line;
-        Wait(1);
+        Wait(6);
         EXPECT_THAT(mResults, IsEmpty()) << line;
         EXPECT_TRUE(mUpdater.IsUse()) << line;
         ForgetLists();
@@ -216,13 +262,22 @@ TEST_F(UpdateTest, AnErrorGivesNoResultAndLeavesItBusy) {
         failsWith("is no version");
     }
 
-    Offer({{"a", "1"}});
-    for (const char* blocked : {"a", "Config.txt"}) {
-        fs::create_directories(File(blocked));
-        failsWith("cannot write " + File(blocked).string());
-        fs::remove(File(blocked));
-        EXPECT_FALSE(fs::exists(File("Config.txt")));
-    }
+    // A file where the update needs a folder, among its own files or among those on the device.
+    Offer({{"a", "1"}, {"a/b", "2"}});
+    failsWith("cannot write ");
+    WriteFile(File("c/old"), "0");
+    Offer({{"c", "1"}});
+    failsWith("cannot write ");
+    EXPECT_EQ(FilesOnDevice(File("")), std::set<std::string>{"c/old"});
+}
+
+TEST_F(UpdateTest, ABodyLongerThanListedIsRefusedAsItArrives) {
+    Offer({{"a", std::string(100, 'a')}});
+    mServer.Stall("/Windows/a", std::string(1 << 20, 'a'));
+    Check();
+    EXPECT_TRUE(RunUntilLogged("The body is longer than 100 bytes"));
+    mUpdater.StopUpdateAssets();
+    EXPECT_FALSE(fs::exists(File("a")));
 }
 
 TEST_F(UpdateTest, WithoutAnAssetServerNothingIsFetched) {

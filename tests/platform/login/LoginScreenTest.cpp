@@ -116,7 +116,9 @@ TEST_F(LoginScreenTest, AKnownPlayerLogsInAgainWhenTheConnectionComesUp) {
 TEST_F(LoginScreenTest, AnAssetUpdateShowsItsProgressInPlaceOfTheButtons) {
     WebServer assets;
     const std::string pack(2000, 'x');
-    const VersionInfo list{Engine::Get().Version(), {{1, "hall.ab", ContentDigest(pack), SvrType::Hall, 2}}};
+    const VersionInfo list{
+        Engine::Get().Version(),
+        {{1, "hall.ab", ContentDigest(pack), SvrType::Hall, static_cast<int32_t>(pack.size())}}};
     assets.Serve("/Android/Config.txt", list.ToJson());
     assets.Stall("/Android/hall.ab", pack);
     Settings::Ins().update.assetUrl = assets.Url();
