@@ -14,6 +14,11 @@
 
 using namespace engine;
 
+#if defined(__SANITIZE_THREAD__)
+// SDL shares its pixel formats between threads under a lock of its own, which the race detector cannot see.
+extern "C" const char* __tsan_default_suppressions() { return "race:libSDL2-2.0.so\n"; }
+#endif
+
 namespace {
 
 void Play(const LaunchOptions& launch) {

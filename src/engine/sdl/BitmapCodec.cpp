@@ -60,6 +60,9 @@ Bitmap Bitmap::Resized(int newWidth, int newHeight) const {
 }
 
 std::optional<Bitmap> Bitmap::Decode(std::string_view file) {
+    // Pictures are decoded on several threads at once, and the decoder readies each format on first use
+    // without a lock.
+    [[maybe_unused]] static const int kReady = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     if (const unsigned side = ClaimedSide(file); side == 0 || side > kLongestSide) return std::nullopt;
     const sdl::Owned<SDL_Surface> decoded(IMG_Load_RW(sdl::Reader(file), /*freesrc=*/1));
     if (!decoded) return std::nullopt;

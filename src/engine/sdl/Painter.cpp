@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <utility>
 
 #include "engine/Memory.h"
@@ -39,13 +40,22 @@ SDL_Rect ToPixels(const Rect& rect) {
 Painter::Painter(SDL_Window* window) : mRenderer(Own(SDL_CreateRenderer(window, -1, 0), "start drawing")) {}
 
 std::vector<Painter::Picture> Painter::Decode(const DrawList& frame, float pixelScale) {
-    std::vector<Picture> pictures;
+    std::vector<const Texture*> sources;
     for (const DrawList::Batch& batch : frame.batches) {
         const Texture* source = batch.paint.texture;
-        if (!source || source->Held() || std::ranges::count(pictures, source, &Picture::source)) continue;
-        const bool fine = WantsFine(*source, pixelScale);
-        pictures.push_back({source, fine, source->Pixels(fine)});
+        if (source && !source->Held() && !std::ranges::count(sources, source)) sources.push_back(source);
     }
+    // One after another, the fine pages take several times as long as opening the window; side by side,
+    // about as long as the largest.
+    std::vector<std::future<Picture>> decoding;
+    for (const Texture* source : sources) {
+        decoding.push_back(std::async(std::launch::async, [source, pixelScale] {
+            const bool fine = WantsFine(*source, pixelScale);
+            return Picture{source, fine, source->Pixels(fine)};
+        }));
+    }
+    std::vector<Picture> pictures;
+    for (std::future<Picture>& picture : decoding) pictures.push_back(picture.get());
     return pictures;
 }
 
