@@ -1,5 +1,6 @@
 #include "app/Launch.h"
 
+#include <fmt/core.h>
 #include <CLI/App.hpp>
 #include <CLI/Config.hpp>
 #include <CLI/Formatter.hpp>
@@ -38,7 +39,9 @@ template <class Step>
 void RunStartStep(Step step) {
     const int failuresBefore = Console::FailureCount();
     step();
-    if (Console::FailureCount() != failuresBefore) throw std::runtime_error("the game cannot start");
+    if (Console::FailureCount() != failuresBefore) {
+        throw StartFailure(fmt::format("the game cannot start: {}", Console::LastFailure()));
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <stdexcept>
 
 #include "engine/Engine.h"
 
@@ -23,6 +24,11 @@ struct LaunchOptions {
 // Lets templates name every component of the game.
 void RegisterAllComponents();
 
+// The way to the first screen failed; says why, as the exception that stopped it said.
+struct StartFailure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 // With the engine running: reads the settings and goes through "Loading" to the first screen, with no game
-// time passing. Throws when anything on that way fails.
+// time passing. Throws a StartFailure when anything on that way fails.
 void StartGame(const LaunchOptions& options);

@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <CLI/App.hpp>
 #include <CLI/Config.hpp>
 #include <CLI/Formatter.hpp>
@@ -32,7 +33,14 @@ void Play(const LaunchOptions& launch) {
     options.seed = std::random_device()();
 
     Engine engine(std::move(options));
-    window.OpenWhile("Plinkora", [&] { StartGame(launch); });
+    try {
+        window.OpenWhile("Plinkora", [&] { StartGame(launch); });
+    } catch (const StartFailure&) {
+        // Else its window would show an empty background and vanish, with the cause only on standard error.
+        // The desktop's message box may lack Chinese glyphs, so it says this in English only.
+        window.Alert("Plinkora", fmt::format("The game cannot start.\n\n{}", Console::LastFailure()));
+        throw;
+    }
     if (const auto icon = Assets::Get().Load<Texture>("Icon")) window.SetIcon(icon->Pixels());
     window.Run(engine);
 }

@@ -20,6 +20,7 @@ struct Output {
     std::recursive_mutex lock;
     Console::Sink sink;
     std::atomic<int> failures = 0;
+    std::string lastFailure;
     const bool terminal = isatty(STDERR_FILENO);
 };
 
@@ -48,6 +49,11 @@ Console::Sink Console::SetSink(Sink sink) {
 
 int Console::FailureCount() { return TheOutput().failures; }
 
+std::string Console::LastFailure() {
+    const std::lock_guard guard(TheOutput().lock);
+    return TheOutput().lastFailure;
+}
+
 std::string Console::Render(std::string_view text, bool terminal) {
     std::string line;
     while (!text.empty()) {
@@ -71,6 +77,10 @@ std::string Console::Render(std::string_view text, bool terminal) {
 }
 
 void ReportFailure(std::string_view source, const std::exception& failure) {
+    {
+        const std::lock_guard guard(TheOutput().lock);
+        TheOutput().lastFailure = failure.what();
+    }
     Console::Write(LogLevel::Failure, fmt::format("{}: {}", source, failure.what()));
 }
 

@@ -29,6 +29,8 @@ public:
     // Answers the sink that was set before; an empty one means standard error.
     static Sink SetSink(Sink sink);
     static int FailureCount();
+    // What the last exception that left a callback said, without its source.
+    static std::string LastFailure();
 
     // Turns <color=#RRGGBB> mark-up into terminal colours or drops it, and defuses control characters.
     static std::string Render(std::string_view text, bool terminal);

@@ -12,15 +12,23 @@ using namespace engine;
 
 namespace {
 
-// A name is noted only once the facade has taken it: one that it refuses is another manager's, and must not
-// be removed with this one.
-template <class Registration>
+// A name is noted once the facade has taken it, even when the registration hook then throws: the facade
+// keeps what it took, and only the removal at the end of this manager gives the name back. A name that it
+// refuses is another manager's, and must not be removed with this one.
+template <class Registration, class Held>
 void RegisterOnce(std::vector<std::string>& names, const char* role, const std::string& name,
-                  Registration registration) {
+                  Registration registration, Held held) {
     if (std::find(names.begin(), names.end(), name) != names.end()) {
         return LogMgr::Ins().LogError(fmt::format("{} Name[{}]重复", role, name));
     }
-    registration(DarvekFacade::Ins());
+    DarvekFacade& facade = DarvekFacade::Ins();
+    const bool someoneElses = (facade.*held)(name);
+    try {
+        registration(facade);
+    } catch (...) {
+        if (!someoneElses && (facade.*held)(name)) names.push_back(name);
+        throw;
+    }
     names.push_back(name);
 }
 
@@ -81,16 +89,19 @@ void UIMgrBehaviour::AddScreen(std::shared_ptr<UIView> view, bool tracked) {
 }
 
 void UIMgrBehaviour::AddMediator(std::shared_ptr<Mediator> mediator) {
-    RegisterOnce(mMediatorNames, "Mediator", mediator->MediatorName(),
-                 [&](Facade& facade) { facade.RegisterMediator(mediator); });
+    RegisterOnce(
+        mMediatorNames, "Mediator", mediator->MediatorName(),
+        [&](Facade& facade) { facade.RegisterMediator(mediator); }, &Facade::HasMediator);
 }
 
 void UIMgrBehaviour::AddProxy(std::shared_ptr<Proxy> proxy) {
-    RegisterOnce(mProxyNames, "Proxy", proxy->ProxyName(),
-                 [&](Facade& facade) { facade.RegisterProxy(proxy); });
+    RegisterOnce(
+        mProxyNames, "Proxy", proxy->ProxyName(), [&](Facade& facade) { facade.RegisterProxy(proxy); },
+        &Facade::HasProxy);
 }
 
 void UIMgrBehaviour::AddCommand(const std::string& command, CommandKind kind) {
-    RegisterOnce(mCommandNames, "command", command,
-                 [&](Facade& facade) { facade.RegisterCommand(command, kind); });
+    RegisterOnce(
+        mCommandNames, "command", command, [&](Facade& facade) { facade.RegisterCommand(command, kind); },
+        &Facade::HasCommand);
 }

@@ -108,9 +108,10 @@ QXExcelDataClass::chapter ParseLevelTable(std::string_view json) {
             ForEachField(row, [&](const char* name, auto& field) { ReadField(stored, name, field); });
             CheckRow(row);
 
+            // Level n of a chapter is its n-th stored row, whatever its `custom` says.
             ChapterCount& count = chapters[row.chapter];
             count.lastRow = where;
-            Require(row.custom == ++count.levels, "a chapter's levels must count 1, 2, 3 in stored order");
+            ++count.levels;
             Require(table.Dict.Add(id, std::move(row)), "the id is taken");
         } catch (const std::invalid_argument& fault) {
             throw LevelTableError(fmt::format("{}: {}", where, fault.what()));

@@ -16,7 +16,8 @@ namespace QXExcelDataClass {
 // One level.
 struct chapterItem {
     int chapter = 0;
-    // The level's number within its chapter, from 1.
+    // The level's number within its chapter, from 1, as it was stored. The game finds a level by its row's
+    // place among its chapter's rows, not by this.
     int custom = 0;
     // One entry for each layer; only their number is read.
     std::vector<std::vector<int>> matrixLayerParam;

@@ -45,6 +45,8 @@ void EnableControl(Selectable& control, bool enabled) {
     TintBelow<Image>(control.GetNode(), enabled);
 }
 
+bool IsContinuationByte(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+
 std::string Trimmed(const std::string& text) {
     constexpr std::u32string_view kBlanks =
         U" \t\n\v\f\r\x85\u00A0\u1680\u2000\u2001\u2002\u2003\u2004\u2005\u2006\u2007\u2008\u2009\u200A"
@@ -157,9 +159,11 @@ void DarvekDisplayExtensions::EnableButton(const Ref<Node>& object, bool bEnable
 
 std::string DarvekDisplayExtensions::LockInputBtyes(const Ref<InputField>& field, int lockCount) {
     std::string text = Trimmed(field->GetText());
-    text.resize(std::clamp(lockCount, 0, static_cast<int>(text.size())));
-    // A character that was cut in two becomes the replacement character.
-    field->SetText(RepairUtf8(text));
+    size_t end = std::clamp(lockCount, 0, static_cast<int>(text.size()));
+    // A character that the limit would cut in two goes whole, as in StringUtils::cutStrByByteLen.
+    while (end > 0 && end < text.size() && IsContinuationByte(text[end])) --end;
+    text.resize(end);
+    field->SetText(text);
     return field->GetText();
 }
 

@@ -106,7 +106,8 @@ public:
     static void EnableButton(const Ref<engine::Toggle>& toggle, bool bEnable);
     static void EnableButton(const Ref<Node>& object, bool bEnable);
 
-    // Trims the field's text and cuts it to that many UTF-8 bytes; answers the new text.
+    // Trims the field's text and cuts it to at most that many UTF-8 bytes, never inside a character;
+    // answers the new text.
     static std::string LockInputBtyes(const Ref<engine::InputField>& field, int lockCount);
     static bool CheckBadChar(std::string_view text);
     static bool CheckBadChar(const Ref<engine::InputField>& field) { return CheckBadChar(field->GetText()); }

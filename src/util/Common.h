@@ -1,11 +1,11 @@
-// Callbacks that cannot disturb their caller, and dates counted from the local epoch.
+// Callbacks that cannot disturb their caller, and the local dates of time stamps.
 #pragma once
 
 #include <cstdint>
-#include <exception>
 #include <functional>
 #include <utility>
 
+#include "util/EpochClock.h"
 #include "util/TimeUtility.h"
 
 namespace Vorn::Utilities {
@@ -18,22 +18,18 @@ public:
     static void SafetyInvokeCallBack(const std::function<Signature>& callback, Arguments&&... arguments) {
         try {
             if (callback) callback(std::forward<Arguments>(arguments)...);
-        } catch (const std::exception&) {
+        } catch (...) {
         }
     }
 
-    // These use the zone's offset of 1970 for every date; util/EpochClock.h uses the date's own.
-    static TimeUtility::DateTime MSToDateTime(int64_t ms) {
-        return LocalEpoch() + std::chrono::milliseconds(ms);
-    }
-    static int64_t DateTimeToMS(TimeUtility::DateTime date) { return (date - LocalEpoch()).count(); }
+    // Every date takes the zone's offset in force at its own instant, summer time included, as
+    // TimeUtility::GetDateTime does; not the offset of 1970.
+    static TimeUtility::DateTime MSToDateTime(int64_t ms) { return EpochClock::MillisecondsToTime(ms); }
+    static int64_t DateTimeToMS(TimeUtility::DateTime date) { return EpochClock::GetTimeStamp(date); }
     static bool IsToday(int64_t ms) {
         using std::chrono::days, std::chrono::floor;
         return floor<days>(MSToDateTime(ms)) == floor<days>(TimeUtility::LocalNow());
     }
-
-private:
-    static TimeUtility::DateTime LocalEpoch() { return TimeUtility::GetDateTime(0); }
 };
 
 }  // namespace Vorn::Utilities

@@ -26,6 +26,12 @@ int64_t GetTimeStamp(TimeUtility::DateTime date) {
     return (seconds(std::mktime(&fields)) + (date - whole)).count();
 }
 
+TimeUtility::DateTime MillisecondsToTime(int64_t ms) {
+    const milliseconds instant(ms);
+    const auto whole = floor<seconds>(instant);
+    return TimeUtility::GetDateTime(whole.count()) + (instant - whole);
+}
+
 TimeUtility::DateTime UnixTimeToTime(std::string_view timeStamp) {
     const auto number = Vorn::Utilities::StringUtils::ParseInteger(timeStamp);
     if (!number || *number > kFarthestStamp || *number < -kFarthestStamp) {
@@ -33,8 +39,7 @@ TimeUtility::DateTime UnixTimeToTime(std::string_view timeStamp) {
     }
     const milliseconds instant =
         timeStamp.size() == kLengthOfSeconds ? seconds(*number) : milliseconds(*number);
-    const auto whole = floor<seconds>(instant);
-    return TimeUtility::GetDateTime(whole.count()) + (instant - whole);
+    return MillisecondsToTime(instant.count());
 }
 
 double Timer(TimeUtility::DateTime t1, TimeUtility::DateTime t2) {

@@ -11,6 +11,9 @@ namespace EpochClock {
 int64_t GetTimeStamp();
 int64_t GetTimeStamp(TimeUtility::DateTime date);
 
+// The local date of milliseconds since 1970, UTC, with the zone's offset at that instant.
+TimeUtility::DateTime MillisecondsToTime(int64_t ms);
+
 // A text of exactly ten characters counts seconds, any other milliseconds. Throws std::invalid_argument
 // when it is no number or lies beyond the calendar.
 TimeUtility::DateTime UnixTimeToTime(std::string_view timeStamp);

@@ -38,6 +38,7 @@ public:
     static int64_t Now() { return ClientNow(); }
     static int64_t ClientNow();
     static int64_t ClientNowSeconds() { return ClientNow() / MS_PER_SECOND; }
+    // Seconds since 1970, UTC, as a local date, with the zone's offset in force at that instant.
     static DateTime GetDateTime(int64_t curSeconds);
     static DateTime LocalNow();
 

@@ -91,7 +91,7 @@ class DamagedStoreTest : public StartUpTest, public testing::WithParamInterface<
 
 TEST_P(DamagedStoreTest, EndsTheStartWithItsError) {
     AddFile(GetParam().file, "{ broken");
-    EXPECT_THROW(Start(), std::runtime_error);
+    EXPECT_THAT([] { Start(); }, testing::ThrowsMessage<StartFailure>(testing::HasSubstr(GetParam().named)));
     EXPECT_EQ(mLog.Take(GetParam().named), 1);
 }
 

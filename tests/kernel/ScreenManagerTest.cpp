@@ -66,6 +66,16 @@ struct PageManager : UIMgrBehaviour {
     void StopBgm() override { Note("silence"); }
 };
 
+// Each is taken by the core and then fails in its registration hook.
+struct FailingMediator : DarvekMediator {
+    FailingMediator() : DarvekMediator("Failing") {}
+    void OnLocalRegister() override { throw std::runtime_error("no handlers"); }
+};
+struct FailingProxy : Proxy {
+    FailingProxy() : Proxy("Failing") {}
+    void OnRegister() override { throw std::runtime_error("no connection"); }
+};
+
 class ScreenManagerTest : public EngineTest {
 protected:
     ScreenManagerTest() {
@@ -138,6 +148,16 @@ TEST_F(ScreenManagerTest, ASecondRegistrationNeverHarmsTheFirst) {
     EXPECT_THROW(other->RegMediator<PageMediator>(1), std::invalid_argument);
     other->Destroy();
     EXPECT_EQ(Send("show"), "show start");
+}
+
+TEST_F(ScreenManagerTest, WhatFailsInItsRegistrationHookGoesWithItsManager) {
+    for (int manager = 0; manager < 2; ++manager) {
+        const auto failing = AddManager<UIMgrBehaviour>();
+        EXPECT_THROW(failing->RegMediator<FailingMediator>(), std::runtime_error);
+        EXPECT_THROW(failing->RegProxy<FailingProxy>(), std::runtime_error);
+        failing->Destroy();
+        EXPECT_FALSE(mFacade.HasMediator("Failing") || mFacade.HasProxy("Failing")) << manager;
+    }
 }
 
 TEST_F(ScreenManagerTest, ARecordedMediatorIsRegisteredOnlyWhenAskedFor) {

@@ -85,7 +85,7 @@ TEST_F(ToolMgrTest, NamesTheBankAndNeverLogsTheCard) {
     EXPECT_FALSE(mLog.Has("62220"));
 }
 
-TEST_F(ToolMgrTest, AnArcMoveReplacesOtherTweensAndEndsAStepShort) {
+TEST_F(ToolMgrTest, AnArcMoveReplacesOtherTweensAndEndsOnItsTarget) {
     EXPECT_EQ(Tools::ArcWaypoints({0, 0}, {1000, 0}).size(), 70u);
     const auto level = Tools::ArcWaypoints({0, 0}, {10, 0});
     ASSERT_EQ(level.size(), 30u);
@@ -99,7 +99,8 @@ TEST_F(ToolMgrTest, AnArcMoveReplacesOtherTweensAndEndsAStepShort) {
         coin, {700, 0}, [&](Ref<Node> moved) { arrived = moved; }, 1);
     Wait(3);
     EXPECT_EQ(arrived, coin);
-    EXPECT_NEAR(coin->WorldPosition().x, 690, 0.01);
+    EXPECT_NEAR(coin->WorldPosition().x, 700, 0.01);
+    EXPECT_NEAR(coin->WorldPosition().y, 0, 0.01);
 }
 
 }  // namespace

@@ -34,13 +34,21 @@ TEST_F(LevelTable, KeepsEveryFieldAndTheStoredOrder) {
     EXPECT_EQ(mLog.Take("can't find the id 7 in chapter"), 1);
 }
 
+TEST_F(LevelTable, RowsOutOfLevelOrderKeepTheirPlaces) {
+    std::string swapped = Changed(R"("custom":2)", R"("custom":1)");
+    swapped.replace(swapped.find(R"("custom":1)"), 10, R"("custom":2)");
+    AddFile(kFile, swapped);
+    DataManager::Ins().LoadAll();
+    EXPECT_EQ(FormatLevelTable(DataManager::Ins().p_chapter.value()), swapped);
+    EXPECT_EQ(DataManager::Ins().p_chapter->Dict.begin()->second.custom, 2);
+}
+
 TEST_F(LevelTable, AFaultNamesItsRowAndLoadsNothing) {
     const std::pair<std::string, const char*> kCases[] = {
         {"[{", "parse error"},
         {"{}", "not a list of rows"},
         {"[3]", "row 1: id is missing"},
         {Changed(R"("id":5)", R"("id":9)"), "row 2 (id 9): the id is taken"},
-        {Changed(R"("custom":2)", R"("custom":3)"), "row 2 (id 5): a chapter's levels"},
         {Changed(R"(1001,"custom":2)", R"(1,"custom":1)"), "row 2 (id 5): chapter 1 ends after 1"},
         {Changed("[[],[]]", "[]"), "row 2 (id 5): matrixLayerParam"},
         {Changed("[[],[]]", "[[],[],[]]"), "row 2 (id 5): matrixCardLayout needs"},

@@ -57,11 +57,11 @@ TEST_F(Extensions, InputIsCheckedTrimmedAndCutToBytes) {
     for (const char* text : {"", "a-b", "a,b", "你好"}) EXPECT_FALSE(Ui::CheckBadChar(text)) << text;
 
     const auto field = Place("Widgets/InputField")->Get<InputField>();
-    const std::pair<int, std::string> kCases[] = {
-        {100, "你好"}, {5, "你\uFFFD"}, {4, "你\uFFFD"}, {3, "你"}, {-1, ""}};
+    const std::pair<int, std::string> kCases[] = {{100, "你好"}, {6, "你好"}, {5, "你"}, {4, "你"},
+                                                  {3, "你"},     {2, ""},     {-1, ""}};
     for (const auto& [limit, kept] : kCases) {
         field->SetText("  你好\u3000");
-        EXPECT_EQ(Ui::LockInputBtyes(field, limit), kept);
+        EXPECT_EQ(Ui::LockInputBtyes(field, limit), kept) << limit;
     }
 }
 

@@ -38,6 +38,20 @@ TEST_F(TextEffects, ALongTextEndsInDotsThatAreDrawn) {
     EXPECT_EQ(mCut->GetText(), "短句");
 }
 
+TEST_F(TextEffects, TheDotsLeaveTheAuthoredOverflow) {
+    const std::pair<const char*, Text::Overflow> kCases[] = {
+        {"show", Text::Overflow::Show}, {"cut", Text::Overflow::Cut}, {"shrink", Text::Overflow::Shrink}};
+    for (const auto& [name, overflow] : kCases) {
+        const auto text =
+            Build(R"({"size": [120, 40], "Text": {"text": "一二三四五六七八九十", "overflow": ")" +
+                  std::string(name) + R"("}, "TextExtension": {}})")
+                ->Get<Text>();
+        Step();
+        EXPECT_TRUE(text->GetText().ends_with("...")) << name;
+        EXPECT_EQ(text->GetOverflow(), overflow) << name;
+    }
+}
+
 TEST_F(TextEffects, SpacesStopBreakingFromTheStartAndAfterEachChange) {
     EXPECT_EQ(mJoined->GetText().find(' '), std::string::npos);
     mJoined->SetText("a b c");

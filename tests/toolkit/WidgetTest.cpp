@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "engine/ui/Canvas.h"
 #include "toolkit/ToolkitTest.h"
 #include "toolkit/UICanvasHelper.h"
@@ -166,6 +168,33 @@ TEST_F(Widgets, TheCarouselFollowsFlicksAndSettlesAfterDrags) {
     };
     for (const auto& [distance, seconds, page] : kSwipes)
         EXPECT_EQ(PageAfterSwipe(distance, seconds), page) << distance;
+}
+
+using FewPages = ToolkitTest;
+
+TEST_F(FewPages, ACarouselOfOneOrTwoPagesGoesRoundToo) {
+    const std::pair<int, std::vector<int>> kCases[] = {{1, {0, 0}}, {2, {1, 0, 1}}};
+    for (const auto& [count, turns] : kCases) {
+        std::string pages, dots;
+        for (int i = 0; i < count; ++i) {
+            pages += std::string(i ? "," : "") + R"({"size": [500, 180]})";
+            dots += std::string(i ? "," : "") + R"({"base": "Templates/Widgets/CarouselDot"})";
+        }
+        // The row is centred on "Content", which starts where the first page is in view.
+        const NodeRef carousel = Build(fmt::format(R"({{"size": [500, 220], "Carousel": {{}}, "children": [
+            {{"name": "Content", "position": [{}, 0], "size": [{}, 180], "LayoutGroup": {{"spacing": [20, 0]}},
+              "children": [{}]}},
+            {{"name": "BtnList", "LayoutGroup": {{}}, "children": [{}]}}]}})",
+                                                   260 * (count - 1), 520 * count - 20, pages, dots));
+        for (const int page : turns) {
+            Wait(5.6);
+            const NodeRef shown = carousel->Find("Content")->Child(page);
+            EXPECT_EQ(Centre(shown).x, Centre(carousel).x) << count << " pages";
+            EXPECT_TRUE(carousel->Find("BtnList")->Child(page)->Find("Select")->IsActive()) << count;
+        }
+        carousel->Destroy();
+        Step();
+    }
 }
 
 }  // namespace

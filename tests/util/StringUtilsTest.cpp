@@ -34,6 +34,20 @@ TEST(StringUtilsTest, NumbersAndWidths) {
         EXPECT_EQ(StringUtils::cutStrByByteLen("a?麻😀", width), kCuts[width]);
 }
 
+TEST(CommonTest, AGuardedCallbackRunsOnceAndNothingItThrowsGetsOut) {
+    int sum = 0;
+    Common::SafetyInvokeCallBack(std::function<void(int, int)>([&](int a, int b) { sum += a + b; }), 2, 3);
+    Common::SafetyInvokeCallBack(std::function<void()>());
+    EXPECT_EQ(sum, 5);
+
+    const std::function<void()> kFailures[] = {
+        [] { throw std::runtime_error("a standard failure"); },
+        [] { throw 7; },
+        [] { throw "a bare text"; },
+    };
+    for (const auto& failure : kFailures) EXPECT_NO_THROW(Common::SafetyInvokeCallBack(failure));
+}
+
 TEST(EpochClockTest, StampsAndLocalDatesInAZoneWithSummerTime) {
     setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
     tzset();
@@ -47,8 +61,10 @@ TEST(EpochClockTest, StampsAndLocalDatesInAZoneWithSummerTime) {
     for (const char* text : {"", "12:00", "9223372036854775807"})
         EXPECT_THROW(EpochClock::UnixTimeToTime(text), std::invalid_argument);
 
-    EXPECT_EQ(Common::MSToDateTime(kStamp), noon - 1h);
-    EXPECT_EQ(Common::DateTimeToMS(noon - 1h), kStamp);
+    // The offset of summer, not that of 1970.
+    EXPECT_EQ(Common::MSToDateTime(kStamp), noon);
+    EXPECT_EQ(Common::DateTimeToMS(noon), kStamp);
+    EXPECT_EQ(Common::MSToDateTime(-1), local_days(1970y / January / 1) + 1h - 1ms);
     EXPECT_TRUE(Common::IsToday(kStamp));
     EXPECT_FALSE(Common::IsToday(EpochClock::GetTimeStamp(noon - 12h - 1min)));
 }

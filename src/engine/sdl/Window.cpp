@@ -114,6 +114,11 @@ void Window::OpenWhile(const std::string& title, const std::function<void()>& st
     Screen::Invalidate();
 }
 
+void Window::Alert(const std::string& title, const std::string& text) const {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(),
+                             mDevice ? mDevice->window.get() : nullptr);
+}
+
 void Window::SetIcon(const Bitmap& icon) {
     SDL_SetWindowIcon(mDevice->window.get(), sdl::SurfaceOver(icon).get());
 }

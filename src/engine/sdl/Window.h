@@ -26,6 +26,8 @@ public:
     void OpenWhile(const std::string& title, const std::function<void()>& start);
 
     void SetIcon(const Bitmap& icon);
+    // An error box in front of the window, which waits for the player to close it.
+    void Alert(const std::string& title, const std::string& text) const;
     // Steps the engine until it quits, the window is closed, or the process is asked to end.
     void Run(Engine& engine);
 

@@ -33,6 +33,7 @@ public:
     void SetAlign(Align align) { Reshape(mAlign, align); }
     void SetVerticalAlign(VerticalAlign align) { Reshape(mVerticalAlign, align); }
     void SetWrap(bool wrap) { Reshape(mWrap, wrap); }
+    Overflow GetOverflow() const { return mOverflow; }
     void SetOverflow(Overflow overflow) { Reshape(mOverflow, overflow); }
 
     // The widest line when nothing wraps.

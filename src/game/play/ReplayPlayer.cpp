@@ -112,7 +112,7 @@ void ReplayPlayer::ReviewPlayerOperation(size_t firstStep) {
 }
 
 void ReplayPlayer::ReviewClickCard(const ReviewLayoutDt& record) {
-    const CardList pair = GetCardsByReviewLayoutDt(mPuzzle.board.Cards(), record.allayCardList);
+    const CardList pair = GetPairsByReviewLayoutDt(mPuzzle.board.Cards(), record.allayCardList);
     if (!pair.empty()) CardLook::ShowGlow(*pair.front(), true);
     ReviewAllayAnimation("ReviewClickAllayCards", kTappedPairDelay, record.allayCardList);
 }
@@ -155,7 +155,7 @@ bool ReplayPlayer::SlideLine(const ReviewCards& moved) {
 
 void ReplayPlayer::ReviewAllayAnimation(const std::string& name, float time, const ReviewCards& pairs) {
     const auto eliminate = [this, pairs] {
-        mPuzzle.elimination.AllayAnimation(GetCardsByReviewLayoutDt(mPuzzle.board.Cards(), pairs), true);
+        mPuzzle.elimination.AllayAnimation(GetPairsByReviewLayoutDt(mPuzzle.board.Cards(), pairs), true);
     };
     mPuzzle.board.Later(time, eliminate, name);
 }

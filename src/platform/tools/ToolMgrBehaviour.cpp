@@ -120,8 +120,9 @@ std::vector<Vec2> ToolMgrBehaviour::ArcWaypoints(Vec2 from, Vec2 target) {
 void ToolMgrBehaviour::DoMoveRadian(Ref<Node> object, Vec2 target, std::function<void()> callback,
                                     float duration) const {
     Tween::KillAll(object);
-    const Tween move = Tween::PathInWorld(object, ArcWaypoints(object->WorldPosition(), target), duration)
-                           .With(Ease::SineInOut);
+    std::vector<Vec2> path = ArcWaypoints(object->WorldPosition(), target);
+    path.push_back(target);
+    const Tween move = Tween::PathInWorld(object, path, duration).With(Ease::SineInOut);
     if (callback) move.OnComplete(std::move(callback));
 }
 

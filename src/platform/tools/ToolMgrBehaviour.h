@@ -55,11 +55,12 @@ public:
     // The last one listed: empty when there is none, nothing when the device lacks the family.
     std::optional<std::string> GetLocalIP(ADDRESSFAM family) const;
 
-    // Along a shallow arc in world space, which ends one step short of the target.
+    // Along a shallow arc in world space, through the arc's waypoints and on to the target itself.
     void DoMoveRadian(engine::Ref<engine::Node> object, engine::Vec2 target, std::function<void()> callback,
                       float duration) const;
     void DoMoveRadian(engine::Ref<engine::Node> object, engine::Vec2 target,
                       std::function<void(engine::Ref<engine::Node>)> callback, float duration) const;
+    // The arc from its start up to one step short of the target.
     static std::vector<engine::Vec2> ArcWaypoints(engine::Vec2 from, engine::Vec2 target);
 
 protected:

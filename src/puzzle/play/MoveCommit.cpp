@@ -107,7 +107,7 @@ void MoveCommit::AutoAllayOnTime(float time, size_t index, const std::vector<Rev
 }
 
 void MoveCommit::AutoAllayCardsByReviewCardDt(const ReviewCards& wave) {
-    const CardList pairs = GetCardsByReviewLayoutDt(mBoard.Cards(), wave);
+    const CardList pairs = GetPairsByReviewLayoutDt(mBoard.Cards(), wave);
     mElimination.AllayAnimation(pairs);
     mGrading.PlaySpecialAllayEffectByAllayCards(pairs);
 }

@@ -12,6 +12,13 @@ ReviewCards MakeReviewCards(const CardList& cards, bool isAllay) {
     return records;
 }
 
+CardPtr FindRecorded(const Board& board, const ReviewCardDt& record) {
+    const auto found = std::find_if(board.begin(), board.end(), [&](const CardPtr& card) {
+        return card && card->canAllay && card->initID == record.initID;
+    });
+    return found == board.end() ? nullptr : *found;
+}
+
 }  // namespace
 
 void MoveCardRiewRecord(const CardList& moveList, ReviewLayoutDt& reviewLayoutDt) {
@@ -37,10 +44,18 @@ Board GetCopyReviewLayoutByRecordLayout(const Board& record) {
 CardList GetCardsByReviewLayoutDt(const Board& board, const ReviewCards& records) {
     CardList cards;
     for (const ReviewCardDt& record : records) {
-        const auto found = std::find_if(board.begin(), board.end(), [&](const CardPtr& card) {
-            return card && card->canAllay && card->initID == record.initID;
-        });
-        if (found != board.end()) cards.push_back(*found);
+        if (const CardPtr card = FindRecorded(board, record)) cards.push_back(card);
+    }
+    return cards;
+}
+
+CardList GetPairsByReviewLayoutDt(const Board& board, const ReviewCards& pairs) {
+    CardList cards;
+    for (size_t i = 0; i + 1 < pairs.size(); i += 2) {
+        const CardPtr g1 = FindRecorded(board, pairs[i]), g2 = FindRecorded(board, pairs[i + 1]);
+        if (!g1 || !g2) continue;
+        cards.push_back(g1);
+        cards.push_back(g2);
     }
     return cards;
 }

@@ -38,3 +38,6 @@ Board GetCopyReviewLayoutByRecordLayout(const Board& record);
 
 // The board's matchable tiles with those identities, in the same order; a missing one adds nothing.
 CardList GetCardsByReviewLayoutDt(const Board& board, const ReviewCards& records);
+// The same for a list of pairs, two entries each: a pair with a tile missing adds nothing, so that the
+// tiles after it stay paired as they were recorded.
+CardList GetPairsByReviewLayoutDt(const Board& board, const ReviewCards& pairs);

@@ -13,7 +13,6 @@ namespace {
 
 // Shared by all carousels: stopping one stops the others' wait too.
 constexpr std::string_view kTimerTag = "NextImage";
-constexpr int kFirstPage = 0, kMiddlePage = 1, kLastPage = 2;
 
 }  // namespace
 
@@ -23,7 +22,7 @@ void Carousel::Created() {
     SetContent(GetNode()->Find("Content"));
     _horizontalLayout = Content()->Get<LayoutGroup>();
     _listChilds = Content()->Children();
-    FMinIntervalX = _listChilds.at(kLastPage)->Size().x * FMinIntervalScale;
+    if (!_listChilds.empty()) FMinIntervalX = _listChilds.back()->Size().x * FMinIntervalScale;
 
     for (const Ref<Node>& indicator : GetNode()->Find("BtnList")->Children()) {
         const int page = static_cast<int>(_listBtns.size());
@@ -50,6 +49,7 @@ void Carousel::Turn(int index, float seconds) {
 
 void Carousel::MoveToIndex(int nIndex, float fTimer) {
     const int count = static_cast<int>(_listChilds.size());
+    if (count == 0) return;
     const int page = (nIndex % count + count) % count;
     Tween::MoveX(Content(), GetTargetX(page), fTimer).OnComplete(Guard(this, [this, page] {
         ChangeState(_listBtns.at(_nCurrentIndex), false);
@@ -60,15 +60,20 @@ void Carousel::MoveToIndex(int nIndex, float fTimer) {
 }
 
 float Carousel::GetTargetX(int nIndex, bool isSpacing) const {
-    if (nIndex != kFirstPage && nIndex != kLastPage) return 0;
-    const float pitch = (isSpacing ? _horizontalLayout->Spacing().x : 0) + _listChilds[nIndex]->Size().x;
-    return nIndex == kFirstPage ? pitch : -pitch;
+    // The layout centres the row, so the page in the middle stands at 0 and each other one so many pitches
+    // away: with three pages, one pitch either side.
+    const float pitch = (isSpacing ? _horizontalLayout->Spacing().x : 0) + _listChilds.at(nIndex)->Size().x;
+    return (static_cast<float>(_listChilds.size() - 1) / 2 - static_cast<float>(nIndex)) * pitch;
 }
 
 int Carousel::GetMoveIndex() const {
     const float x = Content()->Position().x;
-    if (x > GetTargetX(kFirstPage) / 2) return kFirstPage;
-    return x > GetTargetX(kLastPage) / 2 ? kMiddlePage : kLastPage;
+    // Halfway between two pages counts as the later one.
+    int nearest = 0;
+    for (int page = 1; page < static_cast<int>(_listChilds.size()); ++page) {
+        if (std::abs(x - GetTargetX(page)) <= std::abs(x - GetTargetX(nearest))) nearest = page;
+    }
+    return nearest;
 }
 
 void Carousel::ChangeState(const Ref<Button>& btn, bool isOn) {

@@ -1,4 +1,4 @@
-// A banner of three pages that advances by itself, and can be flicked, dragged or sent to a page.
+// A banner of pages, three as a rule, that advances by itself, and can be flicked, dragged or sent to a page.
 //
 // Its child "Content" lays the pages out in a row. Its child "BtnList" has a button for each page, with
 // the children "None" and "Select".
