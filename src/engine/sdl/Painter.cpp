@@ -12,8 +12,9 @@
 namespace engine::sdl {
 namespace {
 
-// Below this the fine pixels would be shrunk too far for the filter, and shimmer.
-constexpr float kFineFromScale = 0.9f;
+// The fine pages hold four times the pixels, to decode and to keep. While the window has at most a pixel
+// for each unit, the coarse pages already hold every pixel that it shows.
+constexpr float kFineFromScale = 1.0f;
 constexpr double kKeptOutOfSightSeconds = 1;
 constexpr SDL_Color kLetterbox{16, 42, 36, 255};
 
