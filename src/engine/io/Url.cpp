@@ -1,15 +1,15 @@
 #include "engine/io/Url.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <memory>
+
+#include "engine/io/WebLibrary.h"
 
 namespace engine {
 namespace {
 
 std::string Adopt(char* text) {
-    const std::unique_ptr<char, decltype(&curl_free)> owned(text, curl_free);
+    const std::unique_ptr<char, decltype(WebLibrary::curl_free)> owned(text, WebLibrary::Get().curl_free);
     return text ? text : "";
 }
 
@@ -19,13 +19,14 @@ std::optional<Url> Url::Parse(const std::string& text, const std::string& base) 
     if (text.empty() || std::any_of(text.begin(), text.end(), [](unsigned char c) { return c < ' '; })) {
         return std::nullopt;
     }
-    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> url(curl_url(), curl_url_cleanup);
+    const WebLibrary& web = WebLibrary::Get();
+    const std::unique_ptr<CURLU, decltype(web.curl_url_cleanup)> url(web.curl_url(), web.curl_url_cleanup);
     const auto set = [&](const std::string& to) {
-        return curl_url_set(url.get(), CURLUPART_URL, to.c_str(), 0) == CURLUE_OK;
+        return web.curl_url_set(url.get(), CURLUPART_URL, to.c_str(), 0) == CURLUE_OK;
     };
     const auto get = [&](CURLUPart which, unsigned flags = 0) {
         char* part = nullptr;
-        curl_url_get(url.get(), which, &part, flags);
+        web.curl_url_get(url.get(), which, &part, flags);
         return Adopt(part);
     };
     if (!(base.empty() || set(base)) || !set(text)) return std::nullopt;
@@ -43,7 +44,8 @@ std::optional<Url> Url::Parse(const std::string& text, const std::string& base) 
 std::string PercentEncode(std::string_view value) {
     // The library takes a length of 0 for "measure it".
     return value.empty() ? ""
-                         : Adopt(curl_easy_escape(nullptr, value.data(), static_cast<int>(value.size())));
+                         : Adopt(WebLibrary::Get().curl_easy_escape(nullptr, value.data(),
+                                                                    static_cast<int>(value.size())));
 }
 
 }  // namespace engine

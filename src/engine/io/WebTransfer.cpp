@@ -1,12 +1,13 @@
 #include "engine/io/WebTransfer.h"
 
-#include <curl/curl.h>
 #include <fmt/core.h>
 
 #include <cstdlib>
 #include <exception>
 #include <memory>
 #include <stdexcept>
+
+#include "engine/io/WebLibrary.h"
 
 namespace engine {
 namespace {
@@ -16,11 +17,13 @@ constexpr long kMostRedirects = 8;
 constexpr long kReadSize = 65536;
 constexpr int kLongestPollMs = 1000;
 
+const WebLibrary& Web() { return WebLibrary::Get(); }
+
 template <class T, auto Free>
-using Owned = std::unique_ptr<T, decltype([](T* handle) { Free(handle); })>;
+using Owned = std::unique_ptr<T, decltype([](T* handle) { (Web().*Free)(handle); })>;
 
 void Check(CURLcode code) {
-    if (code != CURLE_OK) throw std::runtime_error(curl_easy_strerror(code));
+    if (code != CURLE_OK) throw std::runtime_error(Web().curl_easy_strerror(code));
 }
 
 class Exchange {
@@ -39,21 +42,21 @@ public:
         if (const char* authorities = std::getenv("SSL_CERT_FILE")) Set(CURLOPT_CAINFO, authorities);
         if (call.timeout) Set(CURLOPT_TIMEOUT_MS, static_cast<long>(call.timeout->count()));
         if (call.upload) SetUpload(*call.upload);
-        if (curl_multi_add_handle(mMulti.get(), mEasy.get()) != CURLM_OK) Check(CURLE_FAILED_INIT);
+        if (Web().curl_multi_add_handle(mMulti.get(), mEasy.get()) != CURLM_OK) Check(CURLE_FAILED_INIT);
     }
-    ~Exchange() { curl_multi_remove_handle(mMulti.get(), mEasy.get()); }
+    ~Exchange() { Web().curl_multi_remove_handle(mMulti.get(), mEasy.get()); }
 
     WebReply Run(std::stop_token stop, const std::function<void(float)>& progress) {
-        const std::stop_callback waker(stop, [this] { curl_multi_wakeup(mMulti.get()); });
+        const std::stop_callback waker(stop, [this] { Web().curl_multi_wakeup(mMulti.get()); });
         while (Advance()) {
             if (stop.stop_requested()) throw std::runtime_error("Request aborted");
             const auto size = Info<curl_off_t>(CURLINFO_CONTENT_LENGTH_DOWNLOAD_T);
             if (progress && size > 0) progress(static_cast<float>(mReceived) / static_cast<float>(size));
-            curl_multi_poll(mMulti.get(), nullptr, 0, kLongestPollMs, nullptr);
+            Web().curl_multi_poll(mMulti.get(), nullptr, 0, kLongestPollMs, nullptr);
         }
         if (mFailure) std::rethrow_exception(mFailure);
         int unread = 0;
-        const CURLMsg* outcome = curl_multi_info_read(mMulti.get(), &unread);
+        const CURLMsg* outcome = Web().curl_multi_info_read(mMulti.get(), &unread);
         Check(outcome ? outcome->data.result : CURLE_RECV_ERROR);
 
         const int status = static_cast<int>(Info<long>(CURLINFO_RESPONSE_CODE));
@@ -84,28 +87,28 @@ private:
 
     template <class T>
     void Set(CURLoption option, T value) {
-        Check(curl_easy_setopt(mEasy.get(), option, value));
+        Check(Web().curl_easy_setopt(mEasy.get(), option, value));
     }
     template <class T>
     T Info(CURLINFO which) const {
         T value{};
-        curl_easy_getinfo(mEasy.get(), which, &value);
+        Web().curl_easy_getinfo(mEasy.get(), which, &value);
         return value;
     }
 
     void SetUpload(const WebCall::Upload& upload) {
         Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(upload.bytes.size()));
         Set(CURLOPT_POSTFIELDS, upload.bytes.data());
-        mHeaders.reset(curl_slist_append(nullptr, ("Content-Type: " + upload.contentType).c_str()));
+        mHeaders.reset(Web().curl_slist_append(nullptr, ("Content-Type: " + upload.contentType).c_str()));
         // The body goes out at once, without asking the server first.
-        if (!mHeaders || !curl_slist_append(mHeaders.get(), "Expect:")) Check(CURLE_OUT_OF_MEMORY);
+        if (!mHeaders || !Web().curl_slist_append(mHeaders.get(), "Expect:")) Check(CURLE_OUT_OF_MEMORY);
         Set(CURLOPT_HTTPHEADER, mHeaders.get());
     }
 
     // False once the transfer has ended.
     bool Advance() {
         int running = 0;
-        return curl_multi_perform(mMulti.get(), &running) == CURLM_OK && running > 0;
+        return Web().curl_multi_perform(mMulti.get(), &running) == CURLM_OK && running > 0;
     }
 
     std::optional<uint64_t> mMostBytes;
@@ -113,9 +116,9 @@ private:
     uint64_t mReceived = 0;
     std::string mBody;
     std::exception_ptr mFailure;
-    Owned<curl_slist, curl_slist_free_all> mHeaders;
-    Owned<CURLM, curl_multi_cleanup> mMulti{curl_multi_init()};
-    Owned<CURL, curl_easy_cleanup> mEasy{curl_easy_init()};
+    Owned<curl_slist, &WebLibrary::curl_slist_free_all> mHeaders;
+    Owned<CURLM, &WebLibrary::curl_multi_cleanup> mMulti{Web().curl_multi_init()};
+    Owned<CURL, &WebLibrary::curl_easy_cleanup> mEasy{Web().curl_easy_init()};
 };
 
 }  // namespace
@@ -125,7 +128,7 @@ WebReply Transfer(const WebCall& call, std::stop_token stop, const std::function
     if (call.url.empty()) return {.error = "No address is set"};
     try {
         // Only now: a game that stays offline never pays for the library's start.
-        static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
+        static const CURLcode started = Web().curl_global_init(CURL_GLOBAL_DEFAULT);
         Check(started);
         return Exchange(call, sink).Run(std::move(stop), progress);
     } catch (const std::exception& failure) {
