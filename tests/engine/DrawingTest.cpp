@@ -95,6 +95,32 @@ TEST_F(DrawingTest, TextsStayValidWhenTheGlyphPageFills) {
     EXPECT_EQ(first->GetMesh()[0].uv, GlyphCache::Get().Find(Font::BuiltIn(), U'花', 28, 0).uv.Min());
 }
 
+// A first page is short, and grows downwards: the glyphs that it held keep their pixels, at new coordinates.
+TEST_F(DrawingTest, AGrowingGlyphPageKeepsWhatItHolds) {
+    GlyphCache& glyphs = GlyphCache::Get();
+    const auto font = Font::BuiltIn();
+    // The glyph's middle pixel, which its margin keeps clear of its neighbours.
+    const auto pixelUnder = [&](Rect uv) {
+        const Bitmap& page = *glyphs.Page()->Held();
+        const Vec2 middle = (uv.Min() + uv.Max()) / 2.0f;
+        const uint8_t* pixel =
+            page.At(static_cast<int>(middle.x * page.width), static_cast<int>(middle.y * page.height));
+        return std::vector<uint8_t>(pixel, pixel + Bitmap::kChannels);
+    };
+    const Rect first = glyphs.Find(font, U'花', 28, 0).uv;
+    const std::vector<uint8_t> before = pixelUnder(first);
+    const int height = glyphs.Page()->Size().y;
+    const int generation = glyphs.Generation();
+    for (char32_t character = U'一'; glyphs.Page()->Size().y == height; ++character)
+        glyphs.Find(font, character, 28, 0);
+
+    ASSERT_GT(glyphs.Generation(), generation);
+    EXPECT_EQ(glyphs.Page()->Size().x, 512);
+    const Rect moved = glyphs.Find(font, U'花', 28, 0).uv;
+    EXPECT_FLOAT_EQ(moved.y * glyphs.Page()->Size().y, first.y * height);
+    EXPECT_EQ(pixelUnder(moved), before);
+}
+
 TEST_F(DrawingTest, WildNumbersInATemplateStillGiveASmallFrame) {
     const char* const kTemplates[] = {
         R"({"Particles": {"rate": 1e6, "burst": 1000000, "warmUp": 1e6}})",

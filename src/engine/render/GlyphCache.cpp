@@ -12,8 +12,8 @@ constexpr float kLargestGlyph = 2048;
 // Clear pixels round each glyph, drawn with it, so that its edge stays soft when it is scaled.
 constexpr int kMargin = 1;
 
-Bitmap ClearWhite(int side) {
-    Bitmap page(side, side);
+Bitmap ClearWhite(Vec2i size) {
+    Bitmap page(size.x, size.y);
     std::fill(page.pixels.begin(), page.pixels.end(), 255);
     for (size_t alpha = 3; alpha < page.pixels.size(); alpha += Bitmap::kChannels) page.pixels[alpha] = 0;
     return page;
@@ -41,7 +41,7 @@ GlyphCache::Glyph GlyphCache::Find(const std::shared_ptr<Font>& font, char32_t c
     }
 
     const Vec2 bottomLeft(picture.left - kMargin, picture.top + kMargin - size.y);
-    const auto side = static_cast<float>(mSide);
+    const Vec2 side(mSize);
     return mGlyphs[key] = {Rect::Between(bottomLeft, bottomLeft + Vec2(size)),
                            Rect::Between(Vec2(corner.x, corner.y + size.y) / side,
                                          Vec2(corner.x + size.x, corner.y) / side)};
@@ -55,17 +55,36 @@ void GlyphCache::Empty() {
     ++mGeneration;
 }
 
-// Glyphs go left to right in rows. A full page starts afresh, larger, with only what is asked for again.
+// Glyphs go left to right in rows. A page that is not yet square grows downwards and keeps its glyphs; a
+// full square page starts afresh, larger, with only what is asked for again.
 Vec2i GlyphCache::Reserve(Vec2i size) {
-    if (mPen.x + size.x > mSide) mPen = {0, mPen.y + std::exchange(mRowHeight, 0)};
-    while (size.x > mSide || mPen.y + size.y > mSide) {
-        mSide = std::min(mSide * 2, kLargestSide);
+    if (mPen.x + size.x > mSize.x) mPen = {0, mPen.y + std::exchange(mRowHeight, 0)};
+    while (size.x <= mSize.x && mPen.y + size.y > mSize.y && mSize.y < mSize.x) Lengthen();
+    while (size.x > mSize.x || mPen.y + size.y > mSize.y) {
+        mSize = Vec2i(std::min(std::max(mSize.x, mSize.y) * 2, kLargestSide));
         Empty();
     }
-    if (!mPage) mPage = std::make_shared<Texture>(ClearWhite(mSide));
+    if (!mPage) mPage = std::make_shared<Texture>(ClearWhite(mSize));
 
     mRowHeight = std::max(mRowHeight, size.y);
     return std::exchange(mPen, mPen + Vec2i(size.x, 0));
+}
+
+void GlyphCache::Lengthen() {
+    const Vec2i taller(mSize.x, mSize.y * 2);
+    if (mPage) {
+        Bitmap page = ClearWhite(taller);
+        const std::vector<uint8_t>& held = mPage->Held()->pixels;
+        std::copy(held.begin(), held.end(), page.pixels.begin());
+        mPage = std::make_shared<Texture>(std::move(page));
+    }
+    // The rows stay where they were, in a page of twice the height.
+    for (auto& [key, glyph] : mGlyphs) {
+        glyph.uv.y /= 2;
+        glyph.uv.height /= 2;
+    }
+    mSize = taller;
+    ++mGeneration;
 }
 
 }  // namespace engine

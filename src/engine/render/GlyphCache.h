@@ -31,10 +31,12 @@ private:
     using Key = std::tuple<std::shared_ptr<Font>, char32_t, float, float>;
 
     Vec2i Reserve(Vec2i size);
+    void Lengthen();
 
     std::map<Key, Glyph> mGlyphs;
     std::shared_ptr<Texture> mPage;
-    int mSide = 512;
+    // A first screen's text fills about a quarter of a square page of this width.
+    Vec2i mSize{512, 128};
     Vec2i mPen{0, 0};
     int mRowHeight = 0;
     int mGeneration = 0;
