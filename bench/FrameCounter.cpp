@@ -14,7 +14,7 @@
 namespace {
 
 std::atomic<uint64_t>* Counter() {
-    static std::atomic<uint64_t>* counter = [] () -> std::atomic<uint64_t>* {
+    static std::atomic<uint64_t>* counter = []() -> std::atomic<uint64_t>* {
         const char* path = std::getenv("PLINKORA_FRAME_COUNT");
         if (!path) return nullptr;
         const int file = open(path, O_RDWR | O_CREAT, 0600);
