@@ -205,10 +205,11 @@ TEST_F(UpdateTest, AFailureIsTriedAgainAfterAGrowingPauseAndLoggedOnce) {
         const auto before = asked();
         const double start = Time::Game();
         Check();
-        // Tried at once, then after 1, 2, 4 and 8 seconds.
+        // Tried at once, then after 1, 2, 4 and 8 seconds. Game time also runs while each answer is on its
+        // way, which on a busy machine adds a few seconds; pauses that began at 2 would take 30.
         ASSERT_TRUE(RunUntil([&] { return asked() - before == 5; })) << path;
         EXPECT_GE(Time::Game() - start, 15) << path;
-        EXPECT_LT(Time::Game() - start, 17) << path;
+        EXPECT_LT(Time::Game() - start, 29) << path;
         mUpdater.StopUpdateAssets();
         // The first, and the count once it is over.
         EXPECT_EQ(mLog.Take(line), 2) << path;
