@@ -1,5 +1,6 @@
 // Loaded ahead of SDL by window.py: counts the frames that a program presents, in a file that the
-// script reads while the program runs. PLINKORA_FRAME_COUNT names the file.
+// script reads while the program runs. PLINKORA_FRAME_COUNT names the file. A frame is shown by a
+// present, or, where only its changed parts are shown, after a flush of what was drawn.
 
 #include <SDL.h>
 #include <dlfcn.h>
@@ -26,11 +27,26 @@ std::atomic<uint64_t>* Counter() {
     return counter;
 }
 
+void Count() {
+    if (std::atomic<uint64_t>* counter = Counter()) counter->fetch_add(1, std::memory_order_relaxed);
+}
+
+template <class Function>
+Function* Next(const char* name) {
+    return reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));
+}
+
 }  // namespace
 
 extern "C" void SDL_RenderPresent(SDL_Renderer* renderer) {
-    using Present = void (*)(SDL_Renderer*);
-    static const auto present = reinterpret_cast<Present>(dlsym(RTLD_NEXT, "SDL_RenderPresent"));
+    static const auto present = Next<void(SDL_Renderer*)>("SDL_RenderPresent");
     present(renderer);
-    if (std::atomic<uint64_t>* counter = Counter()) counter->fetch_add(1, std::memory_order_relaxed);
+    Count();
+}
+
+extern "C" int SDL_RenderFlush(SDL_Renderer* renderer) {
+    static const auto flush = Next<int(SDL_Renderer*)>("SDL_RenderFlush");
+    const int result = flush(renderer);
+    Count();
+    return result;
 }
