@@ -2,22 +2,41 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
+
+#include "engine/render/Texture.h"
 
 using namespace engine;
 
 namespace {
 
 constexpr Vec2i kSize{96, 128};
+constexpr std::array<uint8_t, 4> kWhite{255, 255, 255, 255};
 
-DrawList::Batch Quad(Rect world, std::array<uint8_t, 4> color) {
-    DrawList::Batch batch{.bounds = world};
+DrawList::Batch Quad(Rect world, std::array<uint8_t, 4> color, Texture* texture = nullptr) {
+    DrawList::Batch batch{.paint = {.texture = texture}, .bounds = world};
     const Vec2 corners[] = {world.Min(), {world.Max().x, world.y}, world.Max(), {world.x, world.Max().y}};
+    const Vec2 uvs[] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
     for (const int corner : {0, 1, 2, 0, 2, 3}) {
-        batch.points.push_back({corners[corner], {color[0], color[1], color[2], color[3]}, {0, 0}});
+        batch.points.push_back({corners[corner], {color[0], color[1], color[2], color[3]}, uvs[corner]});
     }
     return batch;
+}
+
+// Twice as many pixels as the screen, in stripes and steps that shrinking blends: a ground that the
+// painter keeps drawn.
+std::shared_ptr<Texture> Ground() {
+    Bitmap bitmap(2 * kSize.x, 2 * kSize.y);
+    for (size_t i = 0; i < bitmap.pixels.size(); i += Bitmap::kChannels) {
+        const size_t x = i / Bitmap::kChannels % static_cast<size_t>(bitmap.width);
+        const size_t y = i / Bitmap::kChannels / static_cast<size_t>(bitmap.width);
+        const uint8_t texel[] = {static_cast<uint8_t>(x * 3), static_cast<uint8_t>(y % 7 * 30),
+                                 static_cast<uint8_t>(x % 2 * 200), 255};
+        std::ranges::copy(texel, &bitmap.pixels[i]);
+    }
+    return std::make_shared<Texture>(std::move(bitmap));
 }
 
 class PainterTest : public testing::Test {
@@ -34,8 +53,9 @@ protected:
 // whole frame, as a capture draws it.
 TEST_F(PainterTest, AWindowDrawnInPartsShowsEveryFrameWhole) {
     ASSERT_EQ(mPainter.OutputSize(), kSize);
+    const std::shared_ptr<Texture> ground = Ground();
     DrawList frame{.screenSize = Vec2(kSize)};
-    frame.batches = {Quad({0, 0, 96, 128}, {30, 90, 60, 255}), Quad({10, 70, 30, 30}, {250, 200, 0, 160}),
+    frame.batches = {Quad({0, 0, 96, 128}, kWhite, ground.get()), Quad({10, 70, 30, 30}, {250, 200, 0, 160}),
                      Quad({24, 60, 30, 30}, {0, 80, 250, 200}), Quad({70, 10, 12, 12}, {200, 0, 90, 255})};
 
     const std::function<void()> changes[] = {
@@ -48,9 +68,15 @@ TEST_F(PainterTest, AWindowDrawnInPartsShowsEveryFrameWhole) {
             frame.batches[2].paint.clip = Rect{0, 60, 30, 40};
         },
         [&] { frame.batches.pop_back(); },
+        [&] { ground->Edit().pixels[4000] = 0; },
+        [&] {
+            frame.batches[0] = Quad({0, 10, 96, 118}, kWhite, ground.get());
+        },
+        [&] { frame.batches[0].points[1].color[0] = 100; },
         [&] {
             frame.viewport = {0.1f, 0, 0.8f, 0.8f};
         },
+        [&] { frame.batches.resize(1); },
     };
     mPainter.Present(frame, 1, {0, 0});
     for (const auto& change : changes) {

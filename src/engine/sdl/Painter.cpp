@@ -15,6 +15,8 @@ namespace {
 constexpr float kFineFromScale = 0.9f;
 constexpr double kKeptOutOfSightSeconds = 1;
 constexpr SDL_Color kLetterbox{16, 42, 36, 255};
+// Texels a pixel. A picture shrunk this far costs more to sample than to copy once drawn.
+constexpr float kGroundShrunkFrom = 1.5f;
 
 void Desaturate(Bitmap& bitmap) {
     for (size_t i = 0; i < bitmap.pixels.size(); i += Bitmap::kChannels) {
@@ -92,8 +94,10 @@ void Painter::Present(const DrawList& frame, float pixelScale, Vec2i corner) {
     const std::vector<Rect> areas = mDamage.Update(frame, pixelMap, size, age);
     if (areas.empty()) return;
 
-    if (kept) SDL_SetRenderTarget(renderer, mShown.get());
-    for (const Rect& area : areas) Draw(frame, pixelScale, pixelMap, area);
+    SDL_Texture* ground = GroundFor(frame, pixelScale, pixelMap, size);
+    const std::span<const DrawList::Batch> batches = std::span(frame.batches).subspan(ground ? 1 : 0);
+    SDL_SetRenderTarget(renderer, kept ? mShown.get() : nullptr);
+    for (const Rect& area : areas) Draw(frame, batches, pixelScale, pixelMap, area, ground);
     if (mBackBuffer.ShowsParts()) {
         SDL_RenderFlush(renderer);
         mBackBuffer.ShowParts(areas, size);
@@ -134,7 +138,7 @@ Bitmap Painter::Capture(const DrawList& frame, float pixelScale) {
                                               SDL_TEXTUREACCESS_TARGET, picture.width, picture.height),
                             "make a capture's target");
     SDL_SetRenderTarget(mRenderer.get(), target.get());
-    Draw(frame, pixelScale, PixelMap(frame, pixelScale, {0, 0}),
+    Draw(frame, frame.batches, pixelScale, PixelMap(frame, pixelScale, {0, 0}),
          {0, 0, static_cast<float>(picture.width), static_cast<float>(picture.height)});
     if (SDL_RenderReadPixels(mRenderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(),
                              picture.width * Bitmap::kChannels) != 0) {
@@ -143,15 +147,63 @@ Bitmap Painter::Capture(const DrawList& frame, float pixelScale) {
     return picture;
 }
 
-void Painter::Draw(const DrawList& frame, float pixelScale, const Affine& pixelMap, const Rect& area) {
+SDL_Texture* Painter::GroundFor(const DrawList& frame, float pixelScale, const Affine& pixelMap, Vec2i size) {
+    if (frame.batches.size() < 2 || !frame.batches.front().paint.texture) {
+        mGround.reset();
+        return nullptr;
+    }
+    const DrawList::Batch& batch = frame.batches.front();
+    SDL_Texture* texture = TextureFor(batch.paint, pixelScale);
+    int width = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, nullptr);
+    const auto [least, most] =
+        std::ranges::minmax(batch.points, {}, [](const auto& point) { return point.uv.x; });
+    const float texels = (most.uv.x - least.uv.x) * static_cast<float>(width);
+    const float pixels = pixelMap.Apply(batch.bounds).width;
+    if (!(texels >= kGroundShrunkFrom * pixels)) {
+        mGround.reset();
+        return nullptr;
+    }
+
+    const bool same =
+        mGround && mGroundSize == size && mGroundTextures == mTexturesMade &&
+        mGroundBatch.paint == batch.paint && mGroundMap.xAxis == pixelMap.xAxis &&
+        mGroundMap.yAxis == pixelMap.yAxis && mGroundMap.origin == pixelMap.origin &&
+        std::ranges::equal(mGroundBatch.points, batch.points, [](const auto& a, const auto& b) {
+            return a.position == b.position && a.uv == b.uv && std::ranges::equal(a.color, b.color);
+        });
+    if (same) return mGround.get();
+    if (!mGround || mGroundSize != size) {
+        mGround = Own(SDL_CreateTexture(mRenderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                        size.x, size.y),
+                      "make the ground's picture");
+        SDL_SetTextureBlendMode(mGround.get(), SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(mGround.get(), SDL_ScaleModeNearest);
+    }
+    SDL_SetRenderTarget(mRenderer.get(), mGround.get());
+    Draw(frame, std::span(frame.batches).first(1), pixelScale, pixelMap,
+         {0, 0, static_cast<float>(size.x), static_cast<float>(size.y)});
+    mGroundSize = size;
+    mGroundBatch = batch;
+    mGroundMap = pixelMap;
+    mGroundTextures = mTexturesMade;
+    return mGround.get();
+}
+
+void Painter::Draw(const DrawList& frame, std::span<const DrawList::Batch> batches, float pixelScale,
+                   const Affine& pixelMap, const Rect& area, SDL_Texture* ground) {
     SDL_Renderer* renderer = mRenderer.get();
     const SDL_Rect whole = ToPixels(area);
     SDL_RenderSetClipRect(renderer, &whole);
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer, kLetterbox.r, kLetterbox.g, kLetterbox.b, kLetterbox.a);
-    SDL_RenderFillRect(renderer, &whole);
+    if (ground) {
+        SDL_RenderCopy(renderer, ground, &whole, &whole);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, kLetterbox.r, kLetterbox.g, kLetterbox.b, kLetterbox.a);
+        SDL_RenderFillRect(renderer, &whole);
+    }
 
-    for (const DrawList::Batch& batch : frame.batches) {
+    for (const DrawList::Batch& batch : batches) {
         const Rect shown = PixelClip(frame, batch.paint, pixelMap).Intersect(area);
         if (shown.IsEmpty()) continue;
 

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/render/Damage.h"
@@ -49,8 +50,13 @@ private:
         std::optional<double> hiddenSince;
     };
 
-    // Draws what lies in `area`, a rectangle of whole pixels, over the letterbox's colour.
-    void Draw(const DrawList& frame, float pixelScale, const Affine& pixelMap, const Rect& area);
+    // Draws the batches' part in `area`, a rectangle of whole pixels, over the same part of `ground`, or
+    // over the letterbox's colour.
+    void Draw(const DrawList& frame, std::span<const DrawList::Batch> batches, float pixelScale,
+              const Affine& pixelMap, const Rect& area, SDL_Texture* ground = nullptr);
+    // The frame's first batch drawn over the letterbox, at the output's size, when that is cheaper to copy
+    // than to draw; none when it is not.
+    SDL_Texture* GroundFor(const DrawList& frame, float pixelScale, const Affine& pixelMap, Vec2i size);
     SDL_Texture* TextureFor(const Paint& paint, float pixelScale);
     Owned<SDL_Texture> MakeTexture(const Bitmap& bitmap);
 
@@ -64,6 +70,12 @@ private:
     Owned<SDL_Texture> mShown;
     Vec2i mShownSize{0, 0};
     Damage mDamage;
+    // The ground, and what it was drawn from.
+    Owned<SDL_Texture> mGround;
+    Vec2i mGroundSize{0, 0};
+    DrawList::Batch mGroundBatch;
+    Affine mGroundMap;
+    int mGroundTextures = 0;
     // Textures made, and how many there were when the kept picture was last drawn on.
     int mTexturesMade = 0;
     int mTexturesDrawn = 0;
