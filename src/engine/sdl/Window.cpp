@@ -157,6 +157,11 @@ void Window::Handle(const SDL_Event& event, Engine& engine) {
         // SDL turns SIGINT and SIGTERM into this too.
         case SDL_QUIT: return engine.Quit();
         case SDL_WINDOWEVENT: return HandleWindow(event.window.event);
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            mDevice->painter.Forget();
+            Screen::Invalidate();
+            break;
         case SDL_MOUSEMOTION: return input.Move(MouseToWorld(event.motion.x, event.motion.y));
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_LEFT)
@@ -187,6 +192,7 @@ void Window::HandleWindow(int change) {
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             mShowing = true;
+            mDevice->painter.Forget();
             Screen::Invalidate();
             break;
     }

@@ -1,0 +1,116 @@
+#include "engine/render/Damage.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+using namespace engine;
+
+namespace {
+
+// A screen of 128 x 96 units, one pixel a unit. World rectangles are y up, pixel rectangles y down.
+constexpr Vec2i kOutput{128, 96};
+const Affine kPixels = PixelMap(DrawList{.screenSize = Vec2(kOutput)}, 1, {0, 0});
+
+DrawList::Batch Quad(Rect world, uint8_t red, std::optional<Rect> clip = {}) {
+    DrawList::Batch batch{.paint = {.clip = clip}, .bounds = world};
+    const Vec2 corners[] = {world.Min(), {world.Max().x, world.y}, world.Max(), {world.x, world.Max().y}};
+    for (const int corner : {0, 1, 2, 0, 2, 3})
+        batch.points.push_back({corners[corner], {red, 0, 0, 255}, {0, 0}});
+    return batch;
+}
+
+// A ground, two quads that overlap, and one far from them.
+DrawList Scene() {
+    DrawList frame{.screenSize = Vec2(kOutput)};
+    frame.batches = {Quad({0, 0, 128, 96}, 10), Quad({8, 56, 24, 24}, 20), Quad({20, 50, 24, 24}, 30),
+                     Quad({96, 8, 16, 16}, 40)};
+    return frame;
+}
+
+// The pixels of world rectangles.
+Rect Pixels(Rect world) { return kPixels.Apply(world); }
+
+bool Covers(const std::vector<Rect>& areas, Rect pixels) {
+    for (float y = pixels.y + 0.5f; y < pixels.Max().y; ++y) {
+        for (float x = pixels.x + 0.5f; x < pixels.Max().x; ++x) {
+            if (std::ranges::none_of(areas, [&](const Rect& area) { return area.Contains({x, y}); }))
+                return false;
+        }
+    }
+    return true;
+}
+
+bool Spares(const std::vector<Rect>& areas, Rect pixels) {
+    return std::ranges::all_of(areas, [&](const Rect& area) { return area.Intersect(pixels).IsEmpty(); });
+}
+
+struct ChangeCase {
+    const char* name;
+    std::function<void(DrawList&)> change;
+    // World rectangles that must be drawn again, and one that must not.
+    std::vector<Rect> changed;
+};
+
+const ChangeCase kChanges[] = {
+    {"a quad moves",
+     [](DrawList& f) {
+         f.batches[1] = Quad({4, 40, 24, 24}, 20);
+     },
+     {{8, 56, 24, 24}, {4, 40, 24, 24}}},
+    {"a quad changes colour", [](DrawList& f) { f.batches[1].points[4].color[1] = 1; }, {{8, 56, 24, 24}}},
+    // Nothing moves, but the overlap shows the other quad.
+    {"two quads swap places in the order",
+     [](DrawList& f) { std::swap(f.batches[1], f.batches[2]); },
+     {{20, 56, 12, 18}}},
+    {"a clip narrows",
+     [](DrawList& f) {
+         f.batches[2].paint.clip = Rect{20, 50, 12, 24};
+     },
+     {{32, 50, 12, 24}}},
+    {"a quad is added",
+     [](DrawList& f) {
+         f.batches.push_back(Quad({60, 30, 4, 4}, 50));
+     },
+     {{60, 30, 4, 4}}},
+};
+
+TEST(DamageTest, DrawsAgainWhatChangedAndSparesTheRest) {
+    for (const ChangeCase& test : kChanges) {
+        SCOPED_TRACE(test.name);
+        Damage damage;
+        DrawList frame = Scene();
+        damage.Update(frame, kPixels, kOutput);
+        test.change(frame);
+        const std::vector<Rect> areas = damage.Update(frame, kPixels, kOutput);
+        for (const Rect& changed : test.changed) EXPECT_TRUE(Covers(areas, Pixels(changed)));
+        EXPECT_TRUE(Spares(areas, Pixels({96, 8, 16, 16})));
+        EXPECT_TRUE(damage.Update(frame, kPixels, kOutput).empty()) << "the same frame again";
+    }
+}
+
+TEST(DamageTest, ABufferThatHoldsAnOlderFrameGetsEveryChangeSince) {
+    Damage damage;
+    DrawList frame = Scene();
+    const Rect whole{0, 0, static_cast<float>(kOutput.x), static_cast<float>(kOutput.y)};
+    EXPECT_TRUE(Covers(damage.Update(frame, kPixels, kOutput), whole)) << "the first frame";
+
+    frame.batches[1] = Quad({4, 40, 24, 24}, 20);
+    damage.Update(frame, kPixels, kOutput);
+    frame.batches[3] = Quad({100, 8, 16, 16}, 40);
+    const std::vector<Rect> areas = damage.Update(frame, kPixels, kOutput, 2);
+    EXPECT_TRUE(Covers(areas, Pixels({8, 56, 24, 24})));
+    EXPECT_TRUE(Covers(areas, Pixels({96, 8, 20, 16})));
+
+    frame.batches[3].points[0].color[2] = 1;
+    EXPECT_TRUE(Covers(damage.Update(frame, kPixels, kOutput, 0), whole)) << "a buffer of unknown age";
+    frame.batches[3].points[0].color[2] = 2;
+    EXPECT_TRUE(Covers(damage.Update(frame, kPixels, kOutput, 9), whole)) << "older than any frame noted";
+    frame.batches[3].points[0].color[2] = 3;
+    EXPECT_TRUE(Covers(damage.Update(frame, kPixels, {kOutput.x, kOutput.y + 1}), whole)) << "another size";
+    damage.Forget();
+    EXPECT_TRUE(Covers(damage.Update(frame, kPixels, {kOutput.x, kOutput.y + 1}), whole)) << "forgotten";
+}
+
+}  // namespace
