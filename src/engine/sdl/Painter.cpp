@@ -105,7 +105,9 @@ void Painter::Present(const DrawList& frame, float pixelScale, Vec2i corner) {
     const std::vector<Rect> areas = mDamage.Update(frame, pixelMap, size, age);
     if (areas.empty()) return;
 
-    SDL_Texture* ground = GroundFor(frame, pixelScale, pixelMap, size);
+    const bool partly = areas.size() > 1 ||
+                        areas.front() != Rect{0, 0, static_cast<float>(size.x), static_cast<float>(size.y)};
+    SDL_Texture* ground = GroundFor(frame, pixelScale, pixelMap, size, partly);
     const std::span<const DrawList::Batch> batches = std::span(frame.batches).subspan(ground ? 1 : 0);
     SDL_SetRenderTarget(renderer, kept ? mShown.get() : nullptr);
     for (const Rect& area : areas) Draw(frame, batches, pixelScale, pixelMap, area, ground);
@@ -158,7 +160,8 @@ Bitmap Painter::Capture(const DrawList& frame, float pixelScale) {
     return picture;
 }
 
-SDL_Texture* Painter::GroundFor(const DrawList& frame, float pixelScale, const Affine& pixelMap, Vec2i size) {
+SDL_Texture* Painter::GroundFor(const DrawList& frame, float pixelScale, const Affine& pixelMap, Vec2i size,
+                                bool partly) {
     if (frame.batches.size() < 2 || !frame.batches.front().paint.texture) {
         mGround.reset();
         return nullptr;
@@ -184,6 +187,10 @@ SDL_Texture* Painter::GroundFor(const DrawList& frame, float pixelScale, const A
             return a.position == b.position && a.uv == b.uv && std::ranges::equal(a.color, b.color);
         });
     if (same) return mGround.get();
+    if (!partly) {
+        mGround.reset();
+        return nullptr;
+    }
     if (!mGround || mGroundSize != size) {
         mGround = Own(SDL_CreateTexture(mRenderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                         size.x, size.y),

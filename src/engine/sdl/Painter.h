@@ -55,8 +55,10 @@ private:
     void Draw(const DrawList& frame, std::span<const DrawList::Batch> batches, float pixelScale,
               const Affine& pixelMap, const Rect& area, SDL_Texture* ground = nullptr);
     // The frame's first batch drawn over the letterbox, at the output's size, when that is cheaper to copy
-    // than to draw; none when it is not.
-    SDL_Texture* GroundFor(const DrawList& frame, float pixelScale, const Affine& pixelMap, Vec2i size);
+    // than to draw; none when it is not. Only a frame drawn `partly` makes one: a still screen, and one
+    // drawn whole, do without its memory and its drawing.
+    SDL_Texture* GroundFor(const DrawList& frame, float pixelScale, const Affine& pixelMap, Vec2i size,
+                           bool partly);
     SDL_Texture* TextureFor(const Paint& paint, float pixelScale);
     Owned<SDL_Texture> MakeTexture(const Bitmap& bitmap);
 
