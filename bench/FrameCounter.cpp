@@ -1,6 +1,7 @@
 // Loaded ahead of SDL by window.py: counts the frames that a program presents, in a file that the
 // script reads while the program runs. PLINKORA_FRAME_COUNT names the file. A frame is shown by a
-// present, or, where only its changed parts are shown, after a flush of what was drawn.
+// present, or, where only its changed parts are shown, after a flush of what was drawn, or by an update
+// of the window's own pixels.
 
 #include <SDL.h>
 #include <dlfcn.h>
@@ -47,6 +48,13 @@ extern "C" void SDL_RenderPresent(SDL_Renderer* renderer) {
 extern "C" int SDL_RenderFlush(SDL_Renderer* renderer) {
     static const auto flush = Next<int(SDL_Renderer*)>("SDL_RenderFlush");
     const int result = flush(renderer);
+    Count();
+    return result;
+}
+
+extern "C" int SDL_UpdateWindowSurfaceRects(SDL_Window* window, const SDL_Rect* rects, int count) {
+    static const auto update = Next<int(SDL_Window*, const SDL_Rect*, int)>("SDL_UpdateWindowSurfaceRects");
+    const int result = update(window, rects, count);
     Count();
     return result;
 }

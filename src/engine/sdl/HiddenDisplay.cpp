@@ -1,6 +1,6 @@
 #include "engine/sdl/HiddenDisplay.h"
 
-#include "engine/sdl/Painter.h"
+#include "engine/sdl/RendererPainter.h"
 
 namespace engine {
 namespace {
@@ -25,7 +25,7 @@ private:
         sdl::Subsystem video{SDL_INIT_VIDEO, "draw off screen"};
         sdl::Owned<SDL_Window> window =
             sdl::Own(SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_HIDDEN), "draw off screen");
-        sdl::Painter painter{window.get()};
+        sdl::RendererPainter painter{window.get()};
     };
 
     std::unique_ptr<Device> mDevice;

@@ -1,13 +1,7 @@
 #include "engine/sdl/Painter.h"
 
 #include <algorithm>
-#include <cmath>
 #include <future>
-#include <utility>
-
-#include "engine/Memory.h"
-#include "engine/Time.h"
-#include "engine/render/Texture.h"
 
 namespace engine::sdl {
 namespace {
@@ -15,10 +9,8 @@ namespace {
 // The fine pages hold four times the pixels, to decode and to keep. While the window has at most a pixel
 // for each unit, the coarse pages already hold every pixel that it shows.
 constexpr float kFineFromScale = 1.0f;
-constexpr double kKeptOutOfSightSeconds = 1;
-constexpr SDL_Color kLetterbox{16, 42, 36, 255};
-// Texels a pixel. A picture shrunk this far costs more to sample than to copy once drawn.
-constexpr float kGroundShrunkFrom = 1.5f;
+
+}  // namespace
 
 void Desaturate(Bitmap& bitmap) {
     for (size_t i = 0; i < bitmap.pixels.size(); i += Bitmap::kChannels) {
@@ -27,20 +19,27 @@ void Desaturate(Bitmap& bitmap) {
     }
 }
 
-bool WantsFine(const Texture& texture, float pixelScale) {
+bool Painter::WantsFine(const Texture& texture, float pixelScale) {
     return texture.HasFinePixels() && pixelScale >= kFineFromScale;
 }
 
-int Whole(float value) { return static_cast<int>(std::lround(value)); }
-
-SDL_Rect ToPixels(const Rect& rect) {
-    return {Whole(rect.x), Whole(rect.y), Whole(rect.Max().x) - Whole(rect.x),
-            Whole(rect.Max().y) - Whole(rect.y)};
+bool Painter::IsGround(const DrawList& frame, const Affine& pixelMap, int texels) {
+    if (frame.batches.size() < 2 || !frame.batches.front().paint.texture) return false;
+    const DrawList::Batch& batch = frame.batches.front();
+    const auto [least, most] =
+        std::ranges::minmax(batch.points, {}, [](const auto& point) { return point.uv.x; });
+    const float shrunk = (most.uv.x - least.uv.x) * static_cast<float>(texels);
+    return shrunk >= kGroundShrunkFrom * pixelMap.Apply(batch.bounds).width;
 }
 
-}  // namespace
-
-Painter::Painter(SDL_Window* window) : mRenderer(Own(SDL_CreateRenderer(window, -1, 0), "start drawing")) {}
+bool Painter::GroundSource::operator==(const GroundSource& other) const {
+    return size == other.size && textures == other.textures && batch.paint == other.batch.paint &&
+           pixelMap.xAxis == other.pixelMap.xAxis && pixelMap.yAxis == other.pixelMap.yAxis &&
+           pixelMap.origin == other.pixelMap.origin &&
+           std::ranges::equal(batch.points, other.batch.points, [](const auto& a, const auto& b) {
+               return a.position == b.position && a.uv == b.uv && std::ranges::equal(a.color, b.color);
+           });
+}
 
 std::vector<Painter::Picture> Painter::Decode(const DrawList& frame, float pixelScale) {
     std::vector<const Texture*> sources;
@@ -60,224 +59,6 @@ std::vector<Painter::Picture> Painter::Decode(const DrawList& frame, float pixel
     std::vector<Picture> pictures;
     for (std::future<Picture>& picture : decoding) pictures.push_back(picture.get());
     return pictures;
-}
-
-void Painter::Take(std::vector<Picture> pictures) {
-    // The largest goes first, so that the others' textures fit in the memory that it leaves.
-    std::ranges::sort(pictures, {}, [](const Picture& picture) { return picture.bitmap.pixels.size(); });
-    for (; !pictures.empty(); pictures.pop_back()) {
-        const auto& [source, fine, bitmap] = pictures.back();
-        mUploads[{source, false}] = {source->weak_from_this(), MakeTexture(bitmap), source->Revision(), fine};
-    }
-    mHasDecoded = true;
-}
-
-Vec2i Painter::OutputSize() const {
-    Vec2i size{0, 0};
-    SDL_GetRendererOutputSize(mRenderer.get(), &size.x, &size.y);
-    return size;
-}
-
-void Painter::SetVSync(bool on) { SDL_RenderSetVSync(mRenderer.get(), on); }
-
-void Painter::Present(const DrawList& frame, float pixelScale, Vec2i corner) {
-    SDL_Renderer* renderer = mRenderer.get();
-    for (auto& [key, upload] : mUploads) upload.hiddenSince = upload.hiddenSince.value_or(Time::Real());
-    // Every texture in sight is kept, and a new one is made now, before the frames are compared.
-    for (const DrawList::Batch& batch : frame.batches) TextureFor(batch.paint, pixelScale);
-
-    const Vec2i size = OutputSize();
-    const bool kept = !mBackBuffer.ShowsParts() && !mBackBuffer.TellsAge();
-    if (kept && (!mShown || size != mShownSize)) {
-        mShown = Own(
-            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y),
-            "make the window's picture");
-        SDL_SetTextureBlendMode(mShown.get(), SDL_BLENDMODE_NONE);
-        SDL_SetTextureScaleMode(mShown.get(), SDL_ScaleModeNearest);
-        mDamage.Forget();
-    }
-    mShownSize = size;
-    // A texture made again may have the address of another, with other pixels.
-    if (std::exchange(mTexturesDrawn, mTexturesMade) != mTexturesMade) mDamage.Forget();
-
-    const Affine pixelMap = PixelMap(frame, pixelScale, corner);
-    const int age = mBackBuffer.ShowsParts() || kept ? 1 : mBackBuffer.Age();
-    const std::vector<Rect> areas = mDamage.Update(frame, pixelMap, size, age);
-    if (areas.empty()) return;
-
-    const bool partly = areas.size() > 1 ||
-                        areas.front() != Rect{0, 0, static_cast<float>(size.x), static_cast<float>(size.y)};
-    SDL_Texture* ground = GroundFor(frame, pixelScale, pixelMap, size, partly);
-    const std::span<const DrawList::Batch> batches = std::span(frame.batches).subspan(ground ? 1 : 0);
-    SDL_SetRenderTarget(renderer, kept ? mShown.get() : nullptr);
-    for (const Rect& area : areas) Draw(frame, batches, pixelScale, pixelMap, area, ground);
-    if (mBackBuffer.ShowsParts()) {
-        SDL_RenderFlush(renderer);
-        mBackBuffer.ShowParts(areas, size);
-        return;
-    }
-    if (kept) {
-        SDL_SetRenderTarget(renderer, nullptr);
-        SDL_RenderSetClipRect(renderer, nullptr);
-        SDL_RenderCopy(renderer, mShown.get(), nullptr, nullptr);
-    }
-    SDL_RenderPresent(renderer);
-}
-
-Bitmap Painter::Shown() {
-    Bitmap picture(mShownSize.x, mShownSize.y);
-    if (!mShown) return picture;
-    SDL_SetRenderTarget(mRenderer.get(), mShown.get());
-    const bool read = SDL_RenderReadPixels(mRenderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32,
-                                           picture.pixels.data(), picture.width * Bitmap::kChannels) == 0;
-    SDL_SetRenderTarget(mRenderer.get(), nullptr);
-    if (!read) Fail("read the window's picture");
-    return picture;
-}
-
-void Painter::Trim() {
-    const size_t dropped = std::erase_if(mUploads, [](const auto& entry) {
-        const Upload& upload = entry.second;
-        return upload.source.expired() ||
-               Time::Real() - upload.hiddenSince.value_or(Time::Real()) > kKeptOutOfSightSeconds;
-    });
-    if (std::exchange(mHasDecoded, false) || dropped > 0) ReturnFreedMemory();
-}
-
-Bitmap Painter::Capture(const DrawList& frame, float pixelScale) {
-    Bitmap picture(Whole(frame.screenSize.x * pixelScale), Whole(frame.screenSize.y * pixelScale));
-    // Destroying the target makes the window the target again.
-    const auto target = Own(SDL_CreateTexture(mRenderer.get(), SDL_PIXELFORMAT_RGBA32,
-                                              SDL_TEXTUREACCESS_TARGET, picture.width, picture.height),
-                            "make a capture's target");
-    SDL_SetRenderTarget(mRenderer.get(), target.get());
-    Draw(frame, frame.batches, pixelScale, PixelMap(frame, pixelScale, {0, 0}),
-         {0, 0, static_cast<float>(picture.width), static_cast<float>(picture.height)});
-    if (SDL_RenderReadPixels(mRenderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(),
-                             picture.width * Bitmap::kChannels) != 0) {
-        Fail("read the drawn frame");
-    }
-    return picture;
-}
-
-SDL_Texture* Painter::GroundFor(const DrawList& frame, float pixelScale, const Affine& pixelMap, Vec2i size,
-                                bool partly) {
-    if (frame.batches.size() < 2 || !frame.batches.front().paint.texture) {
-        mGround.reset();
-        return nullptr;
-    }
-    const DrawList::Batch& batch = frame.batches.front();
-    SDL_Texture* texture = TextureFor(batch.paint, pixelScale);
-    int width = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &width, nullptr);
-    const auto [least, most] =
-        std::ranges::minmax(batch.points, {}, [](const auto& point) { return point.uv.x; });
-    const float texels = (most.uv.x - least.uv.x) * static_cast<float>(width);
-    const float pixels = pixelMap.Apply(batch.bounds).width;
-    if (!(texels >= kGroundShrunkFrom * pixels)) {
-        mGround.reset();
-        return nullptr;
-    }
-
-    const bool same =
-        mGround && mGroundSize == size && mGroundTextures == mTexturesMade &&
-        mGroundBatch.paint == batch.paint && mGroundMap.xAxis == pixelMap.xAxis &&
-        mGroundMap.yAxis == pixelMap.yAxis && mGroundMap.origin == pixelMap.origin &&
-        std::ranges::equal(mGroundBatch.points, batch.points, [](const auto& a, const auto& b) {
-            return a.position == b.position && a.uv == b.uv && std::ranges::equal(a.color, b.color);
-        });
-    if (same) return mGround.get();
-    if (!partly) {
-        mGround.reset();
-        return nullptr;
-    }
-    if (!mGround || mGroundSize != size) {
-        mGround = Own(SDL_CreateTexture(mRenderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                        size.x, size.y),
-                      "make the ground's picture");
-        SDL_SetTextureBlendMode(mGround.get(), SDL_BLENDMODE_NONE);
-        SDL_SetTextureScaleMode(mGround.get(), SDL_ScaleModeNearest);
-    }
-    SDL_SetRenderTarget(mRenderer.get(), mGround.get());
-    Draw(frame, std::span(frame.batches).first(1), pixelScale, pixelMap,
-         {0, 0, static_cast<float>(size.x), static_cast<float>(size.y)});
-    mGroundSize = size;
-    mGroundBatch = batch;
-    mGroundMap = pixelMap;
-    mGroundTextures = mTexturesMade;
-    return mGround.get();
-}
-
-void Painter::Draw(const DrawList& frame, std::span<const DrawList::Batch> batches, float pixelScale,
-                   const Affine& pixelMap, const Rect& area, SDL_Texture* ground) {
-    SDL_Renderer* renderer = mRenderer.get();
-    const SDL_Rect whole = ToPixels(area);
-    SDL_RenderSetClipRect(renderer, &whole);
-    if (ground) {
-        SDL_RenderCopy(renderer, ground, &whole, &whole);
-    } else {
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer, kLetterbox.r, kLetterbox.g, kLetterbox.b, kLetterbox.a);
-        SDL_RenderFillRect(renderer, &whole);
-    }
-
-    for (const DrawList::Batch& batch : batches) {
-        const Rect shown = PixelClip(frame, batch.paint, pixelMap).Intersect(area);
-        if (shown.IsEmpty()) continue;
-
-        mVertices.clear();
-        for (size_t i = 0; i + 2 < batch.points.size(); i += 3) {
-            const DrawList::Point* points = &batch.points[i];
-            const Vec2 corners[3] = {pixelMap.Apply(points[0].position), pixelMap.Apply(points[1].position),
-                                     pixelMap.Apply(points[2].position)};
-            if (PixelReach(corners).Intersect(shown).IsEmpty()) continue;
-            for (int corner = 0; corner < 3; ++corner) {
-                const auto& [r, g, b, a] = points[corner].color;
-                const Vec2 uv = points[corner].uv;
-                mVertices.push_back({{corners[corner].x, corners[corner].y}, {r, g, b, a}, {uv.x, uv.y}});
-            }
-        }
-        if (mVertices.empty()) continue;
-
-        const SDL_Rect clip = ToPixels(shown);
-        SDL_RenderSetClipRect(renderer, &clip);
-        SDL_Texture* texture = TextureFor(batch.paint, pixelScale);
-        const SDL_BlendMode blend = batch.paint.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-        texture ? SDL_SetTextureBlendMode(texture, blend) : SDL_SetRenderDrawBlendMode(renderer, blend);
-        SDL_RenderGeometry(renderer, texture, mVertices.data(), static_cast<int>(mVertices.size()), nullptr,
-                           0);
-    }
-}
-
-SDL_Texture* Painter::TextureFor(const Paint& paint, float pixelScale) {
-    const Texture* source = paint.texture;
-    if (!source) return nullptr;
-    const bool fine = WantsFine(*source, pixelScale);
-
-    Upload& upload = mUploads[{source, paint.grey}];
-    upload.hiddenSince.reset();
-    if (upload.source.expired() || upload.revision != source->Revision() || upload.fine != fine) {
-        upload = {source->weak_from_this(), nullptr, source->Revision(), fine};
-        if (source->Held() && !paint.grey) {
-            upload.texture = MakeTexture(*source->Held());
-        } else {
-            Bitmap pixels = source->Pixels(fine);
-            mHasDecoded = true;
-            if (paint.grey) Desaturate(pixels);
-            upload.texture = MakeTexture(pixels);
-        }
-    }
-    return upload.texture.get();
-}
-
-Owned<SDL_Texture> Painter::MakeTexture(const Bitmap& bitmap) {
-    ++mTexturesMade;
-    auto texture = Own(SDL_CreateTexture(mRenderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                         bitmap.width, bitmap.height),
-                       "make a texture");
-    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    SDL_UpdateTexture(texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * Bitmap::kChannels);
-    return texture;
 }
 
 }  // namespace engine::sdl

@@ -1,14 +1,19 @@
-// Draws a frame's batches with an SDL renderer, and keeps the textures that they need.
+// Draws a frame's batches into a window, and keeps the textures that they need. A window is drawn either
+// through an SDL renderer or, where the graphics would only be drawn by the processor anyway, by the
+// processor directly.
 #pragma once
 
 #include <map>
 #include <memory>
-#include <span>
+#include <optional>
+#include <utility>
 #include <vector>
 
+#include "engine/Memory.h"
+#include "engine/Time.h"
 #include "engine/render/Damage.h"
 #include "engine/render/DrawList.h"
-#include "engine/sdl/BackBuffer.h"
+#include "engine/render/Texture.h"
 #include "engine/sdl/Sdl.h"
 
 namespace engine::sdl {
@@ -21,68 +26,116 @@ public:
         Bitmap bitmap;
     };
 
-    explicit Painter(SDL_Window* window);
+    virtual ~Painter() = default;
 
     // The slow half of drawing a frame for the first time. It needs no painter, nor a certain thread.
     static std::vector<Picture> Decode(const DrawList& frame, float pixelScale);
-    void Take(std::vector<Picture> pictures);
+    virtual void Take(std::vector<Picture> pictures) = 0;
     // Frees the textures that have been out of sight for a while, and what decoding others has left behind.
-    void Trim();
+    virtual void Trim() = 0;
 
-    Vec2i OutputSize() const;
-    void SetVSync(bool on);
+    virtual Vec2i OutputSize() const = 0;
+    virtual void SetVSync(bool on) = 0;
     // `corner` is the pixel at which the screen's top left lies. Only what changed since the frame before
     // is drawn again, into a picture that is kept; a frame that changes nothing is not shown again.
-    void Present(const DrawList& frame, float pixelScale, Vec2i corner);
+    virtual void Present(const DrawList& frame, float pixelScale, Vec2i corner) = 0;
     // The next frame is drawn whole: after the window has lost its pixels, or when they are in doubt.
     void Forget() { mDamage.Forget(); }
     // What the window shows since the last `Present`.
-    Bitmap Shown();
-    Bitmap Capture(const DrawList& frame, float pixelScale);
+    virtual Bitmap Shown() = 0;
+    virtual Bitmap Capture(const DrawList& frame, float pixelScale) = 0;
+
+protected:
+    static constexpr SDL_Color kLetterbox{16, 42, 36, 255};
+    // Texels a pixel. A picture shrunk this far costs more to sample than to copy once drawn.
+    static constexpr float kGroundShrunkFrom = 1.5f;
+
+    static bool WantsFine(const Texture& texture, float pixelScale);
+    // The frame's first batch, when it is a picture shrunk so far that it is cheaper to keep drawn than to
+    // draw again; `texels` is the width of the texture that it is drawn from.
+    static bool IsGround(const DrawList& frame, const Affine& pixelMap, int texels);
+
+    // What a kept ground was drawn from: the frame's first batch, onto an output of `size`, after
+    // `textures` textures had been made.
+    struct GroundSource {
+        Vec2i size{0, 0};
+        DrawList::Batch batch;
+        Affine pixelMap;
+        int textures = 0;
+
+        bool operator==(const GroundSource& other) const;
+    };
+
+    Damage mDamage;
+};
+
+// The textures made from a painter's sources, as `Made`, each kept while in sight and for a while after.
+template <class Made>
+class Uploads {
+public:
+    // The one for `paint`, made again with `make(bitmap)` when its source has changed.
+    template <class Make>
+    Made* For(const Paint& paint, bool fine, Make&& make);
+    void Add(const Painter::Picture& picture, Made made) {
+        mUploads[{picture.source, false}] = {picture.source->weak_from_this(), std::move(made),
+                                             picture.source->Revision(), picture.fine};
+        mHasDecoded = true;
+    }
+    // Before a frame: each is out of sight until the frame asks for it.
+    void Hide() {
+        for (auto& [key, upload] : mUploads) upload.hiddenSince = upload.hiddenSince.value_or(Time::Real());
+    }
+    void Trim();
 
 private:
+    static constexpr double kKeptOutOfSightSeconds = 1;
+
     struct Upload {
         std::weak_ptr<const Texture> source;
-        Owned<SDL_Texture> texture;
+        Made made{};
         int revision = 0;
         bool fine = false;
         // When it went out of sight, in real seconds.
         std::optional<double> hiddenSince;
     };
 
-    // Draws the batches' part in `area`, a rectangle of whole pixels, over the same part of `ground`, or
-    // over the letterbox's colour.
-    void Draw(const DrawList& frame, std::span<const DrawList::Batch> batches, float pixelScale,
-              const Affine& pixelMap, const Rect& area, SDL_Texture* ground = nullptr);
-    // The frame's first batch drawn over the letterbox, at the output's size, when that is cheaper to copy
-    // than to draw; none when it is not. Only a frame drawn `partly` makes one: a still screen, and one
-    // drawn whole, do without its memory and its drawing.
-    SDL_Texture* GroundFor(const DrawList& frame, float pixelScale, const Affine& pixelMap, Vec2i size,
-                           bool partly);
-    SDL_Texture* TextureFor(const Paint& paint, float pixelScale);
-    Owned<SDL_Texture> MakeTexture(const Bitmap& bitmap);
-
-    Owned<SDL_Renderer> mRenderer;
     // By texture, and whether it is the grey form.
     std::map<std::pair<const Texture*, bool>, Upload> mUploads;
-    std::vector<SDL_Vertex> mVertices;
-    // Where the driver does not tell what its buffers hold, frames are drawn into a picture that is kept,
-    // and that is copied to the window.
-    BackBuffer mBackBuffer;
-    Owned<SDL_Texture> mShown;
-    Vec2i mShownSize{0, 0};
-    Damage mDamage;
-    // The ground, and what it was drawn from.
-    Owned<SDL_Texture> mGround;
-    Vec2i mGroundSize{0, 0};
-    DrawList::Batch mGroundBatch;
-    Affine mGroundMap;
-    int mGroundTextures = 0;
-    // Textures made, and how many there were when the kept picture was last drawn on.
-    int mTexturesMade = 0;
-    int mTexturesDrawn = 0;
     // Since the last `Trim`.
     bool mHasDecoded = false;
 };
+
+void Desaturate(Bitmap& bitmap);
+
+template <class Made>
+template <class Make>
+Made* Uploads<Made>::For(const Paint& paint, bool fine, Make&& make) {
+    const Texture* source = paint.texture;
+    if (!source) return nullptr;
+    Upload& upload = mUploads[{source, paint.grey}];
+    upload.hiddenSince.reset();
+    if (upload.source.expired() || upload.revision != source->Revision() || upload.fine != fine) {
+        upload = {source->weak_from_this(), Made{}, source->Revision(), fine};
+        if (source->Held() && !paint.grey) {
+            upload.made = make(*source->Held());
+        } else {
+            Bitmap pixels = source->Pixels(fine);
+            mHasDecoded = true;
+            if (paint.grey) Desaturate(pixels);
+            upload.made = make(pixels);
+        }
+    }
+    return &upload.made;
+}
+
+template <class Made>
+void Uploads<Made>::Trim() {
+    const size_t dropped = std::erase_if(mUploads, [](const auto& entry) {
+        const Upload& upload = entry.second;
+        return upload.source.expired() ||
+               Time::Real() - upload.hiddenSince.value_or(Time::Real()) > kKeptOutOfSightSeconds;
+    });
+    if (std::exchange(mHasDecoded, false) || dropped > 0) ReturnFreedMemory();
+}
 
 }  // namespace engine::sdl

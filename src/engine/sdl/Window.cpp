@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <future>
 #include <optional>
 #include <thread>
@@ -12,7 +13,8 @@
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/sdl/MutedStandardError.h"
-#include "engine/sdl/Painter.h"
+#include "engine/sdl/PixelPainter.h"
+#include "engine/sdl/RendererPainter.h"
 
 namespace engine {
 namespace {
@@ -37,18 +39,41 @@ float StartingScale(Vec2 screenSize) {
     return std::clamp(std::floor(kWindowShare * desktop.h) / screenSize.y, kSmallestScale, 1.0f);
 }
 
-sdl::Owned<SDL_Window> OpenWindow(const std::string& title, Vec2 screenSize) {
+// Without a graphics card's driver, OpenGL is drawn by the processor anyway: through a shader compiler,
+// with a thread for every core, and some 80 MB of libraries. Drawing the pixels directly costs far less.
+// SDL's choice of renderer, where one is asked for, is followed.
+bool HasGraphicsCard() {
+    if (const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER)) return std::string_view(asked) != "software";
+    if (const char* forced = SDL_getenv("LIBGL_ALWAYS_SOFTWARE"); forced && *forced && *forced != '0')
+        return false;
+#ifdef __linux__
+    std::error_code error;
+    for (const auto& node : std::filesystem::directory_iterator("/dev/dri", error)) {
+        if (node.path().filename().string().starts_with("renderD")) return true;
+    }
+    return false;
+#else
+    return true;
+#endif
+}
+
+sdl::Owned<SDL_Window> OpenWindow(const std::string& title, Vec2 screenSize, bool withOpenGl) {
     const Vec2i size = screenSize * StartingScale(screenSize) + 0.5f;
     // Asking for OpenGL now spares the renderer making the window a second time.
     const auto create = [&](Uint32 drawing) {
         return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                 drawing | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     };
-    SDL_Window* withOpenGl = create(SDL_WINDOW_OPENGL);
-    auto window = sdl::Own(withOpenGl ? withOpenGl : create(0), "open the window");
+    SDL_Window* opened = withOpenGl ? create(SDL_WINDOW_OPENGL) : nullptr;
+    auto window = sdl::Own(opened ? opened : create(0), "open the window");
     const Vec2i smallest = screenSize * kSmallestScale;
     SDL_SetWindowMinimumSize(window.get(), smallest.x, smallest.y);
     return window;
+}
+
+std::unique_ptr<sdl::Painter> PainterFor(SDL_Window* window, bool withOpenGl) {
+    if (!withOpenGl && sdl::PixelPainter::Suits(window)) return std::make_unique<sdl::PixelPainter>(window);
+    return std::make_unique<sdl::RendererPainter>(window);
 }
 
 void HandleKey(const SDL_KeyboardEvent& event) {
@@ -85,10 +110,11 @@ struct Window::Video : sdl::Subsystem {
 };
 
 struct Window::Device {
-    Device(const std::string& title, Vec2 screenSize) : window(OpenWindow(title, screenSize)) {}
+    Device(const std::string& title, Vec2 screenSize, bool withOpenGl)
+        : window(OpenWindow(title, screenSize, withOpenGl)), painter(PainterFor(window.get(), withOpenGl)) {}
 
     sdl::Owned<SDL_Window> window;
-    sdl::Painter painter{window.get()};
+    std::unique_ptr<sdl::Painter> painter;
 };
 
 Window::Window() {
@@ -108,8 +134,8 @@ void Window::OpenWhile(const std::string& title, const std::function<void()>& st
         start();
         return sdl::Painter::Decode(Screen::Get().Compose(scale), scale);
     });
-    mDevice = std::make_unique<Device>(title, screenSize);
-    mDevice->painter.Take(pictures.get());
+    mDevice = std::make_unique<Device>(title, screenSize, HasGraphicsCard());
+    mDevice->painter->Take(pictures.get());
     mShowing = true;
     Screen::Invalidate();
 }
@@ -134,7 +160,7 @@ void Window::Run(Engine& engine) {
         const Clock::time_point now = Clock::now();
         const std::chrono::duration<double> length = now - std::exchange(last, now);
         if (mFocused || policy.runInBackground) engine.Step(length.count());
-        mDevice->painter.Trim();
+        mDevice->painter->Trim();
         OfferTextEntry(Input::Get().WantsText());
 
         // A late frame moves the schedule on; it is not made up for with a burst.
@@ -146,7 +172,7 @@ void Window::Run(Engine& engine) {
 }
 
 void Window::Apply(const FramePolicy& policy) {
-    mDevice->painter.SetVSync(policy.vSyncCount > 0);
+    mDevice->painter->SetVSync(policy.vSyncCount > 0);
     policy.screenNeverSleeps ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
 }
 
@@ -159,7 +185,7 @@ void Window::Handle(const SDL_Event& event, Engine& engine) {
         case SDL_WINDOWEVENT: return HandleWindow(event.window.event);
         case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET:
-            mDevice->painter.Forget();
+            mDevice->painter->Forget();
             Screen::Invalidate();
             break;
         case SDL_MOUSEMOTION: return input.Move(MouseToWorld(event.motion.x, event.motion.y));
@@ -192,32 +218,32 @@ void Window::HandleWindow(int change) {
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             mShowing = true;
-            mDevice->painter.Forget();
+            mDevice->painter->Forget();
             Screen::Invalidate();
             break;
     }
 }
 
 float Window::PixelScale(Vec2 screenSize) const {
-    const Vec2 fits = Vec2(mDevice->painter.OutputSize()) / screenSize;
+    const Vec2 fits = Vec2(mDevice->painter->OutputSize()) / screenSize;
     return std::max(std::min(fits.x, fits.y), 0.01f);
 }
 
 void Window::Present(const DrawList& frame) {
-    mDevice->painter.Present(frame, PixelScale(frame.screenSize), Corner(frame.screenSize));
+    mDevice->painter->Present(frame, PixelScale(frame.screenSize), Corner(frame.screenSize));
 }
 
 Bitmap Window::Capture(const DrawList& frame, float pixelScale) {
-    return mDevice->painter.Capture(frame, pixelScale);
+    return mDevice->painter->Capture(frame, pixelScale);
 }
 
 Vec2i Window::Corner(Vec2 screenSize) const {
-    return (Vec2(mDevice->painter.OutputSize()) - screenSize * PixelScale(screenSize)) / 2.0f;
+    return (Vec2(mDevice->painter->OutputSize()) - screenSize * PixelScale(screenSize)) / 2.0f;
 }
 
 Vec2 Window::ToWorld(Vec2 share) const {
     const Vec2 size = Screen::Get().Size();
-    const Vec2 point = (share * Vec2(mDevice->painter.OutputSize()) - Vec2(Corner(size))) / PixelScale(size);
+    const Vec2 point = (share * Vec2(mDevice->painter->OutputSize()) - Vec2(Corner(size))) / PixelScale(size);
     return Screen::Get().ToWorld({point.x, size.y - point.y});
 }
 

@@ -1,4 +1,4 @@
-#include "engine/sdl/Painter.h"
+#include "engine/sdl/RendererPainter.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +46,7 @@ protected:
     sdl::Subsystem mVideo{SDL_INIT_VIDEO, "draw off screen"};
     sdl::Owned<SDL_Window> mWindow =
         sdl::Own(SDL_CreateWindow("", 0, 0, kSize.x, kSize.y, SDL_WINDOW_HIDDEN), "open a window");
-    sdl::Painter mPainter{mWindow.get()};
+    sdl::RendererPainter mPainter{mWindow.get()};
 };
 
 // Each frame is drawn only where it differs from the one before; what the window shows must still be the

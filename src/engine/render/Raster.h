@@ -1,0 +1,51 @@
+// Drawing a frame's triangles with the processor alone, into pixels held as 0xXXRRGGBB. It follows the
+// rules of an OpenGL renderer closely enough that the two pictures cannot be told apart: a pixel is
+// covered when its centre is, textures are sampled bilinearly with their edges clamped, and colours blend
+// as straight alpha over what is there.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/render/Bitmap.h"
+#include "engine/render/DrawList.h"
+
+namespace engine {
+
+// Texels as 0xAARRGGBB, alpha not premultiplied.
+struct Image {
+    int width = 0, height = 0;
+    std::vector<uint32_t> texels;
+
+    Image() = default;
+    explicit Image(const Bitmap& bitmap);
+};
+
+// Whole pixels, from (x0, y0) up to but not including (x1, y1).
+struct PixelBox {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+
+    bool IsEmpty() const { return x1 <= x0 || y1 <= y0; }
+    PixelBox Intersect(const PixelBox& other) const;
+};
+
+// Pixels that another owns, `pitch` apart from row to row.
+struct Canvas {
+    uint32_t* pixels = nullptr;
+    int width = 0, height = 0, pitch = 0;
+
+    uint32_t* Row(int y) const { return pixels + static_cast<ptrdiff_t>(y) * pitch; }
+    PixelBox Whole() const { return {0, 0, width, height}; }
+};
+
+void Fill(const Canvas& canvas, const PixelBox& box, uint32_t color);
+// The same pixels of `from`, which must be as large.
+void Copy(const Canvas& to, const Canvas& from, const PixelBox& box);
+// Three points a triangle, placed in pixels, each tinting `image` or, without one, giving the colour.
+void DrawTriangles(const Canvas& canvas, std::span<const DrawList::Point> points, const Image* image,
+                   bool additive, const PixelBox& clip);
+// RGBA with opaque alpha, as a Bitmap holds it.
+Bitmap ToBitmap(const Canvas& canvas);
+
+}  // namespace engine

@@ -1,0 +1,197 @@
+#include "engine/sdl/RendererPainter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace engine::sdl {
+namespace {
+
+int Whole(float value) { return static_cast<int>(std::lround(value)); }
+
+SDL_Rect ToPixels(const Rect& rect) {
+    return {Whole(rect.x), Whole(rect.y), Whole(rect.Max().x) - Whole(rect.x),
+            Whole(rect.Max().y) - Whole(rect.y)};
+}
+
+}  // namespace
+
+RendererPainter::RendererPainter(SDL_Window* window)
+    : mRenderer(Own(SDL_CreateRenderer(window, -1, 0), "start drawing")) {}
+
+void RendererPainter::Take(std::vector<Picture> pictures) {
+    // The largest goes first, so that the others' textures fit in the memory that it leaves.
+    std::ranges::sort(pictures, {}, [](const Picture& picture) { return picture.bitmap.pixels.size(); });
+    for (; !pictures.empty(); pictures.pop_back()) {
+        const auto& [source, fine, bitmap] = pictures.back();
+        mUploads.Add(pictures.back(), MakeTexture(bitmap));
+    }
+}
+
+Vec2i RendererPainter::OutputSize() const {
+    Vec2i size{0, 0};
+    SDL_GetRendererOutputSize(mRenderer.get(), &size.x, &size.y);
+    return size;
+}
+
+void RendererPainter::SetVSync(bool on) { SDL_RenderSetVSync(mRenderer.get(), on); }
+
+void RendererPainter::Present(const DrawList& frame, float pixelScale, Vec2i corner) {
+    SDL_Renderer* renderer = mRenderer.get();
+    mUploads.Hide();
+    // Every texture in sight is kept, and a new one is made now, before the frames are compared.
+    for (const DrawList::Batch& batch : frame.batches) TextureFor(batch.paint, pixelScale);
+
+    const Vec2i size = OutputSize();
+    const bool kept = !mBackBuffer.ShowsParts() && !mBackBuffer.TellsAge();
+    if (kept && (!mShown || size != mShownSize)) {
+        mShown = Own(
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y),
+            "make the window's picture");
+        SDL_SetTextureBlendMode(mShown.get(), SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(mShown.get(), SDL_ScaleModeNearest);
+        mDamage.Forget();
+    }
+    mShownSize = size;
+    // A texture made again may have the address of another, with other pixels.
+    if (std::exchange(mTexturesDrawn, mTexturesMade) != mTexturesMade) mDamage.Forget();
+
+    const Affine pixelMap = PixelMap(frame, pixelScale, corner);
+    const int age = mBackBuffer.ShowsParts() || kept ? 1 : mBackBuffer.Age();
+    const std::vector<Rect> areas = mDamage.Update(frame, pixelMap, size, age);
+    if (areas.empty()) return;
+
+    const bool partly = areas.size() > 1 ||
+                        areas.front() != Rect{0, 0, static_cast<float>(size.x), static_cast<float>(size.y)};
+    SDL_Texture* ground = GroundFor(frame, pixelScale, pixelMap, size, partly);
+    const std::span<const DrawList::Batch> batches = std::span(frame.batches).subspan(ground ? 1 : 0);
+    SDL_SetRenderTarget(renderer, kept ? mShown.get() : nullptr);
+    for (const Rect& area : areas) Draw(frame, batches, pixelScale, pixelMap, area, ground);
+    if (mBackBuffer.ShowsParts()) {
+        SDL_RenderFlush(renderer);
+        mBackBuffer.ShowParts(areas, size);
+        return;
+    }
+    if (kept) {
+        SDL_SetRenderTarget(renderer, nullptr);
+        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_RenderCopy(renderer, mShown.get(), nullptr, nullptr);
+    }
+    SDL_RenderPresent(renderer);
+}
+
+Bitmap RendererPainter::Shown() {
+    Bitmap picture(mShownSize.x, mShownSize.y);
+    if (!mShown) return picture;
+    SDL_SetRenderTarget(mRenderer.get(), mShown.get());
+    const bool read = SDL_RenderReadPixels(mRenderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32,
+                                           picture.pixels.data(), picture.width * Bitmap::kChannels) == 0;
+    SDL_SetRenderTarget(mRenderer.get(), nullptr);
+    if (!read) Fail("read the window's picture");
+    return picture;
+}
+
+Bitmap RendererPainter::Capture(const DrawList& frame, float pixelScale) {
+    Bitmap picture(Whole(frame.screenSize.x * pixelScale), Whole(frame.screenSize.y * pixelScale));
+    // Destroying the target makes the window the target again.
+    const auto target = Own(SDL_CreateTexture(mRenderer.get(), SDL_PIXELFORMAT_RGBA32,
+                                              SDL_TEXTUREACCESS_TARGET, picture.width, picture.height),
+                            "make a capture's target");
+    SDL_SetRenderTarget(mRenderer.get(), target.get());
+    Draw(frame, frame.batches, pixelScale, PixelMap(frame, pixelScale, {0, 0}),
+         {0, 0, static_cast<float>(picture.width), static_cast<float>(picture.height)});
+    if (SDL_RenderReadPixels(mRenderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(),
+                             picture.width * Bitmap::kChannels) != 0) {
+        Fail("read the drawn frame");
+    }
+    return picture;
+}
+
+SDL_Texture* RendererPainter::GroundFor(const DrawList& frame, float pixelScale, const Affine& pixelMap,
+                                        Vec2i size, bool partly) {
+    SDL_Texture* texture =
+        frame.batches.empty() ? nullptr : TextureFor(frame.batches.front().paint, pixelScale);
+    int width = 0;
+    if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &width, nullptr);
+    if (!texture || !IsGround(frame, pixelMap, width)) {
+        mGround.reset();
+        return nullptr;
+    }
+    const GroundSource source{size, frame.batches.front(), pixelMap, mTexturesMade};
+    if (mGround && mGroundSource == source) return mGround.get();
+    if (!partly) {
+        mGround.reset();
+        return nullptr;
+    }
+    if (!mGround || mGroundSource.size != size) {
+        mGround = Own(SDL_CreateTexture(mRenderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                        size.x, size.y),
+                      "make the ground's picture");
+        SDL_SetTextureBlendMode(mGround.get(), SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(mGround.get(), SDL_ScaleModeNearest);
+    }
+    SDL_SetRenderTarget(mRenderer.get(), mGround.get());
+    Draw(frame, std::span(frame.batches).first(1), pixelScale, pixelMap,
+         {0, 0, static_cast<float>(size.x), static_cast<float>(size.y)});
+    mGroundSource = source;
+    return mGround.get();
+}
+
+void RendererPainter::Draw(const DrawList& frame, std::span<const DrawList::Batch> batches, float pixelScale,
+                           const Affine& pixelMap, const Rect& area, SDL_Texture* ground) {
+    SDL_Renderer* renderer = mRenderer.get();
+    const SDL_Rect whole = ToPixels(area);
+    SDL_RenderSetClipRect(renderer, &whole);
+    if (ground) {
+        SDL_RenderCopy(renderer, ground, &whole, &whole);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, kLetterbox.r, kLetterbox.g, kLetterbox.b, kLetterbox.a);
+        SDL_RenderFillRect(renderer, &whole);
+    }
+
+    for (const DrawList::Batch& batch : batches) {
+        const Rect shown = PixelClip(frame, batch.paint, pixelMap).Intersect(area);
+        if (shown.IsEmpty()) continue;
+
+        mVertices.clear();
+        for (size_t i = 0; i + 2 < batch.points.size(); i += 3) {
+            const DrawList::Point* points = &batch.points[i];
+            const Vec2 corners[3] = {pixelMap.Apply(points[0].position), pixelMap.Apply(points[1].position),
+                                     pixelMap.Apply(points[2].position)};
+            if (PixelReach(corners).Intersect(shown).IsEmpty()) continue;
+            for (int corner = 0; corner < 3; ++corner) {
+                const auto& [r, g, b, a] = points[corner].color;
+                const Vec2 uv = points[corner].uv;
+                mVertices.push_back({{corners[corner].x, corners[corner].y}, {r, g, b, a}, {uv.x, uv.y}});
+            }
+        }
+        if (mVertices.empty()) continue;
+
+        const SDL_Rect clip = ToPixels(shown);
+        SDL_RenderSetClipRect(renderer, &clip);
+        SDL_Texture* texture = TextureFor(batch.paint, pixelScale);
+        const SDL_BlendMode blend = batch.paint.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+        texture ? SDL_SetTextureBlendMode(texture, blend) : SDL_SetRenderDrawBlendMode(renderer, blend);
+        SDL_RenderGeometry(renderer, texture, mVertices.data(), static_cast<int>(mVertices.size()), nullptr,
+                           0);
+    }
+}
+
+SDL_Texture* RendererPainter::TextureFor(const Paint& paint, float pixelScale) {
+    Owned<SDL_Texture>* texture = mUploads.For(paint, paint.texture && WantsFine(*paint.texture, pixelScale),
+                                               [this](const Bitmap& bitmap) { return MakeTexture(bitmap); });
+    return texture ? texture->get() : nullptr;
+}
+
+Owned<SDL_Texture> RendererPainter::MakeTexture(const Bitmap& bitmap) {
+    ++mTexturesMade;
+    auto texture = Own(SDL_CreateTexture(mRenderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                         bitmap.width, bitmap.height),
+                       "make a texture");
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    SDL_UpdateTexture(texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * Bitmap::kChannels);
+    return texture;
+}
+
+}  // namespace engine::sdl

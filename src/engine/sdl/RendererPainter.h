@@ -1,0 +1,52 @@
+// Draws through an SDL renderer.
+#pragma once
+
+#include <span>
+
+#include "engine/sdl/BackBuffer.h"
+#include "engine/sdl/Painter.h"
+
+namespace engine::sdl {
+
+class RendererPainter : public Painter {
+public:
+    explicit RendererPainter(SDL_Window* window);
+
+    void Take(std::vector<Picture> pictures) override;
+    void Trim() override { mUploads.Trim(); }
+    Vec2i OutputSize() const override;
+    void SetVSync(bool on) override;
+    void Present(const DrawList& frame, float pixelScale, Vec2i corner) override;
+    Bitmap Shown() override;
+    Bitmap Capture(const DrawList& frame, float pixelScale) override;
+
+private:
+    // Draws the batches' part in `area`, a rectangle of whole pixels, over the same part of `ground`, or
+    // over the letterbox's colour.
+    void Draw(const DrawList& frame, std::span<const DrawList::Batch> batches, float pixelScale,
+              const Affine& pixelMap, const Rect& area, SDL_Texture* ground = nullptr);
+    // The frame's first batch drawn over the letterbox, at the output's size, when that is cheaper to copy
+    // than to draw; none when it is not. Only a frame drawn `partly` makes one: a still screen, and one
+    // drawn whole, do without its memory and its drawing.
+    SDL_Texture* GroundFor(const DrawList& frame, float pixelScale, const Affine& pixelMap, Vec2i size,
+                           bool partly);
+    SDL_Texture* TextureFor(const Paint& paint, float pixelScale);
+    Owned<SDL_Texture> MakeTexture(const Bitmap& bitmap);
+
+    Owned<SDL_Renderer> mRenderer;
+    Uploads<Owned<SDL_Texture>> mUploads;
+    std::vector<SDL_Vertex> mVertices;
+    // Where the driver does not tell what its buffers hold, frames are drawn into a picture that is kept,
+    // and that is copied to the window.
+    BackBuffer mBackBuffer;
+    Owned<SDL_Texture> mShown;
+    Vec2i mShownSize{0, 0};
+    // The ground, and what it was drawn from.
+    Owned<SDL_Texture> mGround;
+    GroundSource mGroundSource;
+    // Textures made, and how many there were when the kept picture was last drawn on.
+    int mTexturesMade = 0;
+    int mTexturesDrawn = 0;
+};
+
+}  // namespace engine::sdl
