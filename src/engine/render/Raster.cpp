@@ -18,6 +18,12 @@ constexpr uint32_t kOpaque = 0xFF000000;
 // Two channels at once, in the low bytes of each half: `a` where `w` is 0, `b` where it is 256.
 uint32_t MixPair(uint32_t a, uint32_t b, uint32_t w) { return ((a * (256 - w) + b * w) >> 8) & 0x00FF00FF; }
 
+// Two channels at once: `over` with `alpha` (0 to 255) laid on `under`, divided by 255 and rounded.
+uint32_t Over(uint32_t under, uint32_t over, uint32_t alpha) {
+    const uint32_t sum = over * alpha + under * (255 - alpha) + 0x00800080;
+    return (sum + (sum >> 8 & 0x00FF00FF)) >> 8 & 0x00FF00FF;
+}
+
 uint32_t Mix(uint32_t a, uint32_t b, uint32_t w) {
     return MixPair(a & 0x00FF00FF, b & 0x00FF00FF, w) | MixPair(a >> 8 & 0x00FF00FF, b >> 8 & 0x00FF00FF, w)
                                                             << 8;
@@ -55,9 +61,8 @@ void Blend(uint32_t& pixel, uint32_t color, bool additive) {
         pixel = color | kOpaque;
         return;
     }
-    const uint32_t w = alpha + (alpha >> 7);
-    pixel = MixPair(pixel & 0x00FF00FF, color & 0x00FF00FF, w) |
-            (MixPair(pixel >> 8 & 0xFF, color >> 8 & 0xFF, w) << 8) | kOpaque;
+    pixel = Over(pixel & 0x00FF00FF, color & 0x00FF00FF, alpha) |
+            Over(pixel >> 8 & 0xFF, color >> 8 & 0xFF, alpha) << 8 | kOpaque;
 }
 
 uint32_t Pack(const uint8_t (&rgba)[4]) {
@@ -70,20 +75,31 @@ struct Tap {
     uint32_t weight;
 };
 
-Tap TapAt(float coordinate, int size) {
-    const float texel = coordinate * static_cast<float>(size) - 0.5f;
-    const float floor = std::floor(texel);
-    const int first = static_cast<int>(floor);
-    return {std::clamp(first, 0, size - 1), std::clamp(first + 1, 0, size - 1),
-            static_cast<uint32_t>(std::lround((texel - floor) * 256))};
+// Texel positions, less half a texel, in 1/65536 of a texel.
+constexpr float kFixed = 65536;
+
+int32_t ToFixed(float texel) { return static_cast<int32_t>(std::clamp(texel * kFixed, -2e9f, 2e9f)); }
+
+int32_t FixedAt(float coordinate, int size) { return ToFixed(coordinate * static_cast<float>(size) - 0.5f); }
+
+Tap TapAt(int32_t fixed, int size) {
+    // To the nearest 1/256 of a texel.
+    const int32_t steps = (fixed + 128) >> 8;
+    const int first = steps >> 8;
+    const uint32_t weight = static_cast<uint32_t>(steps & 0xFF);
+    if (first >= 0 && first + 1 < size) return {first, first + 1, weight};
+    return {std::clamp(first, 0, size - 1), std::clamp(first + 1, 0, size - 1), weight};
 }
 
 uint32_t Sample(const Image& image, const Tap& across, const Tap& down) {
     const uint32_t* top = &image.texels[static_cast<size_t>(down.first) * image.width];
     const uint32_t* bottom = &image.texels[static_cast<size_t>(down.second) * image.width];
-    const uint32_t upper = Mix(top[across.first], top[across.second], across.weight);
-    if (down.weight == 0) return upper;
-    return Mix(upper, Mix(bottom[across.first], bottom[across.second], across.weight), down.weight);
+    const uint32_t a = top[across.first], b = top[across.second];
+    if (down.weight == 0) return (a | b) >> 24 == 0 ? 0 : Mix(a, b, across.weight);
+    const uint32_t c = bottom[across.first], d = bottom[across.second];
+    // Clear all round: nothing to mix.
+    if ((a | b | c | d) >> 24 == 0) return 0;
+    return Mix(Mix(a, b, across.weight), Mix(c, d, across.weight), down.weight);
 }
 
 // The first pixel whose centre is at or past `edge`.
@@ -151,11 +167,13 @@ void DrawQuad(const Canvas& canvas, const Quad& quad, const Image* image, bool a
     columns.clear();
     for (int x = box.x0; x < box.x1; ++x) {
         columns.push_back(
-            TapAt(quad.uLeft + (static_cast<float>(x) + 0.5f - quad.left) * uPerPixel, image->width));
+            TapAt(FixedAt(quad.uLeft + (static_cast<float>(x) + 0.5f - quad.left) * uPerPixel, image->width),
+                  image->width));
     }
     for (int y = box.y0; y < box.y1; ++y) {
         const Tap down =
-            TapAt(quad.vTop + (static_cast<float>(y) + 0.5f - quad.top) * vPerPixel, image->height);
+            TapAt(FixedAt(quad.vTop + (static_cast<float>(y) + 0.5f - quad.top) * vPerPixel, image->height),
+                  image->height);
         uint32_t* row = canvas.Row(y) + box.x0;
         for (const Tap& across : columns)
             Blend(*row++, Tint(Sample(*image, across, down), quad.color), additive);
@@ -183,52 +201,70 @@ void DrawTriangle(const Canvas& canvas, const Point* points, const Image* image,
                              .Intersect(clip);
     if (box.IsEmpty()) return;
 
-    // The edge across from each corner. A centre on an edge belongs to one of the two triangles that
-    // share it: the one for which the edge runs down, or left.
+    // The edge across from each corner, whose value at a point is that corner's weight there, times the
+    // area. A centre on an edge belongs to one of the two triangles that share it: the one for which the
+    // edge runs up, or right: the top and left edges, as OpenGL has it.
     struct Edge {
-        Vec2 from, to;
+        Vec2 from;
+        float dx, dy;
         bool owns;
     } edges[3];
     for (int i = 0; i < 3; ++i) {
         const Vec2 from = p[(i + 1) % 3], to = p[(i + 2) % 3];
         const float dy = to.y - from.y, dx = to.x - from.x;
-        edges[i] = {from, to, dy > 0 || (dy == 0 && dx < 0)};
+        edges[i] = {from, dx, dy, dy < 0 || (dy == 0 && dx > 0)};
     }
-    const uint8_t* colors[3] = {points[order[0]].color, points[order[1]].color, points[order[2]].color};
-    const Vec2 uvs[3] = {points[order[0]].uv, points[order[1]].uv, points[order[2]].uv};
+    const Point* corners[3] = {&points[order[0]], &points[order[1]], &points[order[2]]};
     const bool oneColor =
         Pack(points[0].color) == Pack(points[1].color) && Pack(points[0].color) == Pack(points[2].color);
+    // A value given at each corner, as it changes along a row, and its value at a point.
+    const auto across = [&](const float(&values)[3]) {
+        return -(edges[0].dy * values[0] + edges[1].dy * values[1] + edges[2].dy * values[2]) / area;
+    };
+    const auto at = [&](const float(&weights)[3], const float(&values)[3]) {
+        return (weights[0] * values[0] + weights[1] * values[1] + weights[2] * values[2]) / area;
+    };
+    float s[3] = {}, t[3] = {};
+    if (image) {
+        for (int i = 0; i < 3; ++i) {
+            s[i] = corners[i]->uv.x * static_cast<float>(image->width) - 0.5f;
+            t[i] = corners[i]->uv.y * static_cast<float>(image->height) - 0.5f;
+        }
+    }
+    const int32_t sStep = ToFixed(across(s)), tStep = ToFixed(across(t));
 
     for (int y = box.y0; y < box.y1; ++y) {
         uint32_t* row = canvas.Row(y);
-        for (int x = box.x0; x < box.x1; ++x) {
-            const Vec2 centre{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
-            float weights[3];
-            bool inside = true;
-            for (int i = 0; i < 3 && inside; ++i) {
-                weights[i] = cross(edges[i].from, edges[i].to, centre);
-                inside = weights[i] > 0 || (weights[i] == 0 && edges[i].owns);
-            }
-            if (!inside) continue;
-            for (float& weight : weights) weight /= area;
-
-            uint32_t tint = Pack(points[0].color);
-            if (!oneColor) {
-                tint = 0;
-                for (const int shift : {0, 1, 2, 3}) {
-                    const float value = weights[0] * colors[0][shift] + weights[1] * colors[1][shift] +
-                                        weights[2] * colors[2][shift];
-                    const uint8_t byte = static_cast<uint8_t>(std::clamp(std::lround(value), 0L, 255L));
-                    tint |= uint32_t{byte} << (shift == 3 ? 24 : 16 - 8 * shift);
+        const Vec2 start{static_cast<float>(box.x0) + 0.5f, static_cast<float>(y) + 0.5f};
+        float weights[3];
+        for (int i = 0; i < 3; ++i) {
+            weights[i] =
+                edges[i].dx * (start.y - edges[i].from.y) - edges[i].dy * (start.x - edges[i].from.x);
+        }
+        int32_t sFixed = ToFixed(at(weights, s)), tFixed = ToFixed(at(weights, t));
+        for (int x = box.x0; x < box.x1; ++x, sFixed += sStep, tFixed += tStep) {
+            const bool inside = (weights[0] > 0 || (weights[0] == 0 && edges[0].owns)) &&
+                                (weights[1] > 0 || (weights[1] == 0 && edges[1].owns)) &&
+                                (weights[2] > 0 || (weights[2] == 0 && edges[2].owns));
+            if (inside) {
+                uint32_t tint = Pack(points[0].color);
+                if (!oneColor) {
+                    tint = 0;
+                    for (const int channel : {0, 1, 2, 3}) {
+                        const float value = at(weights, {static_cast<float>(corners[0]->color[channel]),
+                                                         static_cast<float>(corners[1]->color[channel]),
+                                                         static_cast<float>(corners[2]->color[channel])});
+                        const uint32_t byte = static_cast<uint32_t>(std::clamp(value + 0.5f, 0.0f, 255.0f));
+                        tint |= byte << (channel == 3 ? 24 : 16 - 8 * channel);
+                    }
                 }
+                const uint32_t color =
+                    image ? Tint(Sample(*image, TapAt(sFixed, image->width), TapAt(tFixed, image->height)),
+                                 tint)
+                          : tint;
+                Blend(row[x], color, additive);
             }
-            uint32_t color = tint;
-            if (image) {
-                const float u = weights[0] * uvs[0].x + weights[1] * uvs[1].x + weights[2] * uvs[2].x;
-                const float v = weights[0] * uvs[0].y + weights[1] * uvs[1].y + weights[2] * uvs[2].y;
-                color = Tint(Sample(*image, TapAt(u, image->width), TapAt(v, image->height)), tint);
-            }
-            Blend(row[x], color, additive);
+            weights[0] -= edges[0].dy, weights[1] -= edges[1].dy, weights[2] -= edges[2].dy;
         }
     }
 }
