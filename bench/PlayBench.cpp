@@ -7,6 +7,7 @@
 
 #include "config/MessageDef.h"
 #include "engine/render/Screen.h"
+#include "engine/sdl/PixelPainter.h"
 #include "game/GameModel.h"
 #include "kernel/EventMsgMgr.h"
 #include "play/Player.h"
@@ -94,6 +95,28 @@ void FramesDuringAChain(benchmark::State& state) {
     state.counters["most_draw_calls"] = static_cast<double>(drawCalls);
 }
 BENCHMARK(FramesDuringAChain)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The board drawn whole by the processor, as a window without a graphics card draws a new screen: at the
+// scale of a window 1260 pixels tall, into a window's own pixels.
+void DrawTheBoardWhole(benchmark::State& state) {
+    constexpr float kTallWindowScale = 1260.0f / 1280;
+    Table& table = Table::Get();
+    table.Restart();
+    table.player.WaitForRest();
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    const sdl::Subsystem video{SDL_INIT_VIDEO, "draw off screen"};
+    const Vec2i size = Screen::Get().Size() * kTallWindowScale + 0.5f;
+    const auto window =
+        sdl::Own(SDL_CreateWindow("", 0, 0, size.x, size.y, SDL_WINDOW_HIDDEN), "open a window");
+    sdl::PixelPainter painter(window.get());
+    const DrawList frame = Screen::Get().Compose(kTallWindowScale);
+    painter.Present(frame, kTallWindowScale, {0, 0});
+    for (auto _ : state) {
+        painter.Forget();
+        painter.Present(frame, kTallWindowScale, {0, 0});
+    }
+}
+BENCHMARK(DrawTheBoardWhole)->Unit(benchmark::kMillisecond)->Iterations(50);
 
 // How many frames after the one that takes a pointer move the tile is drawn under the pointer.
 void PointerToTile(benchmark::State& state) {

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <optional>
 
-namespace engine {
+namespace engine::raster {
 namespace {
 
 using Point = DrawList::Point;
@@ -16,28 +16,30 @@ constexpr uint32_t kWhite = 0xFFFFFFFF;
 constexpr uint32_t kOpaque = 0xFF000000;
 
 // Two channels at once, in the low bytes of each half: `a` where `w` is 0, `b` where it is 256.
-uint32_t MixPair(uint32_t a, uint32_t b, uint32_t w) { return ((a * (256 - w) + b * w) >> 8) & 0x00FF00FF; }
+[[gnu::always_inline]] inline uint32_t MixPair(uint32_t a, uint32_t b, uint32_t w) {
+    return ((a * (256 - w) + b * w) >> 8) & 0x00FF00FF;
+}
 
 // Two channels at once: `over` with `alpha` (0 to 255) laid on `under`, divided by 255 and rounded.
-uint32_t Over(uint32_t under, uint32_t over, uint32_t alpha) {
+[[gnu::always_inline]] inline uint32_t Over(uint32_t under, uint32_t over, uint32_t alpha) {
     const uint32_t sum = over * alpha + under * (255 - alpha) + 0x00800080;
     return (sum + (sum >> 8 & 0x00FF00FF)) >> 8 & 0x00FF00FF;
 }
 
-uint32_t Mix(uint32_t a, uint32_t b, uint32_t w) {
+[[gnu::always_inline]] inline uint32_t Mix(uint32_t a, uint32_t b, uint32_t w) {
     return MixPair(a & 0x00FF00FF, b & 0x00FF00FF, w) | MixPair(a >> 8 & 0x00FF00FF, b >> 8 & 0x00FF00FF, w)
                                                             << 8;
 }
 
 // x * y / 255, rounded, for bytes.
-uint32_t Times(uint32_t x, uint32_t y) {
+[[gnu::always_inline]] inline uint32_t Times(uint32_t x, uint32_t y) {
     const uint32_t product = x * y + 128;
     return (product + (product >> 8)) >> 8;
 }
 
-uint32_t Channel(uint32_t color, int shift) { return color >> shift & 0xFF; }
+[[gnu::always_inline]] inline uint32_t Channel(uint32_t color, int shift) { return color >> shift & 0xFF; }
 
-uint32_t Tint(uint32_t texel, uint32_t tint) {
+[[gnu::always_inline]] inline uint32_t Tint(uint32_t texel, uint32_t tint) {
     if (tint == kWhite) return texel;
     uint32_t result = 0;
     for (const int shift : {0, 8, 16, 24})
@@ -46,7 +48,7 @@ uint32_t Tint(uint32_t texel, uint32_t tint) {
 }
 
 // Straight alpha over the pixel, as (source alpha, one minus source alpha); or added, as (source alpha, one).
-void Blend(uint32_t& pixel, uint32_t color, bool additive) {
+[[gnu::always_inline]] inline void Blend(uint32_t& pixel, uint32_t color, bool additive) {
     const uint32_t alpha = color >> 24;
     if (alpha == 0) return;
     if (additive) {
@@ -78,11 +80,15 @@ struct Tap {
 // Texel positions, less half a texel, in 1/65536 of a texel.
 constexpr float kFixed = 65536;
 
-int32_t ToFixed(float texel) { return static_cast<int32_t>(std::clamp(texel * kFixed, -2e9f, 2e9f)); }
+[[gnu::always_inline]] inline int32_t ToFixed(float texel) {
+    return static_cast<int32_t>(std::clamp(texel * kFixed, -2e9f, 2e9f));
+}
 
-int32_t FixedAt(float coordinate, int size) { return ToFixed(coordinate * static_cast<float>(size) - 0.5f); }
+[[gnu::always_inline]] inline int32_t FixedAt(float coordinate, int size) {
+    return ToFixed(coordinate * static_cast<float>(size) - 0.5f);
+}
 
-Tap TapAt(int32_t fixed, int size) {
+[[gnu::always_inline]] inline Tap TapAt(int32_t fixed, int size) {
     // To the nearest 1/256 of a texel.
     const int32_t steps = (fixed + 128) >> 8;
     const int first = steps >> 8;
@@ -91,15 +97,23 @@ Tap TapAt(int32_t fixed, int size) {
     return {std::clamp(first, 0, size - 1), std::clamp(first + 1, 0, size - 1), weight};
 }
 
-uint32_t Sample(const Image& image, const Tap& across, const Tap& down) {
-    const uint32_t* top = &image.texels[static_cast<size_t>(down.first) * image.width];
-    const uint32_t* bottom = &image.texels[static_cast<size_t>(down.second) * image.width];
+// Between the texels of two rows, `down.weight` of the way from `top` to `bottom`.
+[[gnu::always_inline]] inline uint32_t Sample(const uint32_t* top, const uint32_t* bottom, const Tap& across,
+                                              uint32_t down) {
     const uint32_t a = top[across.first], b = top[across.second];
-    if (down.weight == 0) return (a | b) >> 24 == 0 ? 0 : Mix(a, b, across.weight);
+    if (down == 0) return (a | b) >> 24 == 0 ? 0 : Mix(a, b, across.weight);
     const uint32_t c = bottom[across.first], d = bottom[across.second];
     // Clear all round: nothing to mix.
     if ((a | b | c | d) >> 24 == 0) return 0;
-    return Mix(Mix(a, b, across.weight), Mix(c, d, across.weight), down.weight);
+    return Mix(Mix(a, b, across.weight), Mix(c, d, across.weight), down);
+}
+
+[[gnu::always_inline]] inline const uint32_t* RowOf(const Texels& image, int row) {
+    return &image.texels[static_cast<size_t>(row) * image.width];
+}
+
+[[gnu::always_inline]] inline uint32_t Sample(const Texels& image, const Tap& across, const Tap& down) {
+    return Sample(RowOf(image, down.first), RowOf(image, down.second), across, down.weight);
 }
 
 // The first pixel whose centre is at or past `edge`.
@@ -147,8 +161,8 @@ std::optional<Quad> AsQuad(const Point* points) {
     return quad;
 }
 
-void DrawQuad(const Canvas& canvas, const Quad& quad, const Image* image, bool additive, const PixelBox& clip,
-              std::vector<Tap>& columns) {
+void DrawQuad(const Canvas& canvas, const Quad& quad, const Texels* image, bool additive,
+              const PixelBox& clip, std::vector<Tap>& columns) {
     const PixelBox box = PixelBox{FirstCentre(quad.left), FirstCentre(quad.top), FirstCentre(quad.right),
                                   FirstCentre(quad.bottom)}
                              .Intersect(clip);
@@ -175,12 +189,14 @@ void DrawQuad(const Canvas& canvas, const Quad& quad, const Image* image, bool a
             TapAt(FixedAt(quad.vTop + (static_cast<float>(y) + 0.5f - quad.top) * vPerPixel, image->height),
                   image->height);
         uint32_t* row = canvas.Row(y) + box.x0;
-        for (const Tap& across : columns)
-            Blend(*row++, Tint(Sample(*image, across, down), quad.color), additive);
+        const uint32_t *top = RowOf(*image, down.first), *bottom = RowOf(*image, down.second);
+        for (const Tap& across : columns) {
+            Blend(*row++, Tint(Sample(top, bottom, across, down.weight), quad.color), additive);
+        }
     }
 }
 
-void DrawTriangle(const Canvas& canvas, const Point* points, const Image* image, bool additive,
+void DrawTriangle(const Canvas& canvas, const Point* points, const Texels* image, bool additive,
                   const PixelBox& clip) {
     Vec2 p[3] = {points[0].position, points[1].position, points[2].position};
     int order[3] = {0, 1, 2};
@@ -271,7 +287,7 @@ void DrawTriangle(const Canvas& canvas, const Point* points, const Image* image,
 
 }  // namespace
 
-Image::Image(const Bitmap& bitmap) : width(bitmap.width), height(bitmap.height) {
+Texels::Texels(const Bitmap& bitmap) : width(bitmap.width), height(bitmap.height) {
     texels.resize(static_cast<size_t>(width) * height);
     const uint8_t* rgba = bitmap.pixels.data();
     for (uint32_t& texel : texels) {
@@ -299,7 +315,7 @@ void Copy(const Canvas& to, const Canvas& from, const PixelBox& box) {
     }
 }
 
-void DrawTriangles(const Canvas& canvas, std::span<const Point> points, const Image* image, bool additive,
+void DrawTriangles(const Canvas& canvas, std::span<const Point> points, const Texels* image, bool additive,
                    const PixelBox& clip) {
     const PixelBox shown = clip.Intersect(canvas.Whole());
     if (shown.IsEmpty() || (image && (image->width == 0 || image->height == 0))) return;
@@ -331,4 +347,4 @@ Bitmap ToBitmap(const Canvas& canvas) {
     return bitmap;
 }
 
-}  // namespace engine
+}  // namespace engine::raster

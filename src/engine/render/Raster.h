@@ -11,15 +11,15 @@
 #include "engine/render/Bitmap.h"
 #include "engine/render/DrawList.h"
 
-namespace engine {
+namespace engine::raster {
 
-// Texels as 0xAARRGGBB, alpha not premultiplied.
-struct Image {
+// A texture's texels as 0xAARRGGBB, alpha not premultiplied.
+struct Texels {
     int width = 0, height = 0;
     std::vector<uint32_t> texels;
 
-    Image() = default;
-    explicit Image(const Bitmap& bitmap);
+    Texels() = default;
+    explicit Texels(const Bitmap& bitmap);
 };
 
 // Whole pixels, from (x0, y0) up to but not including (x1, y1).
@@ -43,9 +43,9 @@ void Fill(const Canvas& canvas, const PixelBox& box, uint32_t color);
 // The same pixels of `from`, which must be as large.
 void Copy(const Canvas& to, const Canvas& from, const PixelBox& box);
 // Three points a triangle, placed in pixels, each tinting `image` or, without one, giving the colour.
-void DrawTriangles(const Canvas& canvas, std::span<const DrawList::Point> points, const Image* image,
+void DrawTriangles(const Canvas& canvas, std::span<const DrawList::Point> points, const Texels* image,
                    bool additive, const PixelBox& clip);
 // RGBA with opaque alpha, as a Bitmap holds it.
 Bitmap ToBitmap(const Canvas& canvas);
 
-}  // namespace engine
+}  // namespace engine::raster

@@ -2,9 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <utility>
 
 namespace engine::sdl {
+
+using raster::Canvas;
+using raster::PixelBox;
+
 namespace {
 
 int Whole(float value) { return static_cast<int>(std::lround(value)); }
@@ -51,20 +56,19 @@ PixelPainter::PixelPainter(SDL_Window* window) : mWindow(window) {
 
 void PixelPainter::Take(std::vector<Picture> pictures) {
     for (Picture& picture : pictures) {
-        mUploads.Add(picture, MakeImage(picture.bitmap));
+        mUploads.Add(picture, MakeTexels(picture.bitmap));
         picture.bitmap = {};
     }
 }
 
 Vec2i PixelPainter::OutputSize() const {
-    Vec2i size{0, 0};
-    SDL_GetWindowSizeInPixels(mWindow, &size.x, &size.y);
-    return size;
+    const SDL_Surface* surface = SurfaceOf(mWindow);
+    return {surface->w, surface->h};
 }
 
 void PixelPainter::Present(const DrawList& frame, float pixelScale, Vec2i corner) {
     mUploads.Hide();
-    for (const DrawList::Batch& batch : frame.batches) ImageFor(batch.paint, pixelScale);
+    const std::vector<const raster::Texels*> images = TexelsFor(frame.batches, pixelScale);
 
     SDL_Surface* surface = SurfaceOf(mWindow);
     const Vec2i size{surface->w, surface->h};
@@ -79,18 +83,30 @@ void PixelPainter::Present(const DrawList& frame, float pixelScale, Vec2i corner
 
     const bool partly = areas.size() > 1 ||
                         areas.front() != Rect{0, 0, static_cast<float>(size.x), static_cast<float>(size.y)};
-    const Canvas* ground = GroundFor(frame, pixelScale, pixelMap, size, partly);
-    const std::span<const DrawList::Batch> batches = std::span(frame.batches).subspan(ground ? 1 : 0);
+    const Canvas* ground = GroundFor(frame, images, pixelMap, size, partly);
+    const Layers layers{frame, images, pixelMap, ground ? 1u : 0u};
+    std::vector<PixelBox> boxes;
+    int64_t drawn = 0;
+    for (const Rect& area : areas) {
+        boxes.push_back(ToPixels(area));
+        drawn += int64_t{boxes.back().x1 - boxes.back().x0} * (boxes.back().y1 - boxes.back().y0);
+    }
     {
         const Locked pixels(surface);
-        for (const Rect& area : areas)
-            Draw(pixels.canvas(), frame, batches, pixelScale, pixelMap, ToPixels(area), ground);
+        // A large part is drawn in bands side by side, so that a screen that changes whole keeps its pace.
+        const int bands = drawn * kWholeForBands >= int64_t{size.x} * size.y ? kBands : 1;
+        std::vector<std::future<void>> drawing;
+        for (int band = 0; band < bands; ++band) {
+            const PixelBox rows{0, size.y * band / bands, size.x, size.y * (band + 1) / bands};
+            const auto drawBand = [&, rows] {
+                for (const PixelBox& box : boxes) Draw(pixels.canvas(), layers, box.Intersect(rows), ground);
+            };
+            band + 1 < bands ? drawing.push_back(std::async(std::launch::async, drawBand)) : drawBand();
+        }
+        for (std::future<void>& band : drawing) band.get();
     }
     std::vector<SDL_Rect> shown;
-    for (const Rect& area : areas) {
-        const PixelBox box = ToPixels(area);
-        shown.push_back({box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0});
-    }
+    for (const PixelBox& box : boxes) shown.push_back({box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0});
     if (SDL_UpdateWindowSurfaceRects(mWindow, shown.data(), static_cast<int>(shown.size())) != 0) {
         Fail("show the window's pixels");
     }
@@ -99,21 +115,21 @@ void PixelPainter::Present(const DrawList& frame, float pixelScale, Vec2i corner
 Bitmap PixelPainter::Shown() {
     SDL_Surface* surface = SurfaceOf(mWindow);
     const Locked pixels(surface);
-    return ToBitmap(pixels.canvas());
+    return raster::ToBitmap(pixels.canvas());
 }
 
 Bitmap PixelPainter::Capture(const DrawList& frame, float pixelScale) {
     const Vec2i size{Whole(frame.screenSize.x * pixelScale), Whole(frame.screenSize.y * pixelScale)};
     std::vector<uint32_t> pixels(static_cast<size_t>(size.x) * size.y);
     const Canvas canvas{pixels.data(), size.x, size.y, size.x};
-    for (const DrawList::Batch& batch : frame.batches) ImageFor(batch.paint, pixelScale);
-    Draw(canvas, frame, frame.batches, pixelScale, PixelMap(frame, pixelScale, {0, 0}), canvas.Whole());
-    return ToBitmap(canvas);
+    const std::vector<const raster::Texels*> images = TexelsFor(frame.batches, pixelScale);
+    Draw(canvas, {frame, images, PixelMap(frame, pixelScale, {0, 0})}, canvas.Whole());
+    return raster::ToBitmap(canvas);
 }
 
-const Canvas* PixelPainter::GroundFor(const DrawList& frame, float pixelScale, const Affine& pixelMap,
-                                      Vec2i size, bool partly) {
-    const Image* image = frame.batches.empty() ? nullptr : ImageFor(frame.batches.front().paint, pixelScale);
+const Canvas* PixelPainter::GroundFor(const DrawList& frame, std::span<const raster::Texels* const> images,
+                                      const Affine& pixelMap, Vec2i size, bool partly) {
+    const raster::Texels* image = images.empty() ? nullptr : images.front();
     if (!image || !IsGround(frame, pixelMap, image->width)) {
         mGroundPixels = {};
         return nullptr;
@@ -126,47 +142,58 @@ const Canvas* PixelPainter::GroundFor(const DrawList& frame, float pixelScale, c
     }
     mGroundPixels.resize(static_cast<size_t>(size.x) * size.y);
     mGround = {mGroundPixels.data(), size.x, size.y, size.x};
-    Draw(mGround, frame, std::span(frame.batches).first(1), pixelScale, pixelMap, mGround.Whole());
+    Draw(mGround, {frame, images, pixelMap, 0, 1}, mGround.Whole());
     mGroundSource = source;
     return &mGround;
 }
 
-void PixelPainter::Draw(const Canvas& canvas, const DrawList& frame, std::span<const DrawList::Batch> batches,
-                        float pixelScale, const Affine& pixelMap, const PixelBox& area,
+void PixelPainter::Draw(const Canvas& canvas, const Layers& layers, const PixelBox& area,
                         const Canvas* ground) {
+    if (area.IsEmpty()) return;
     constexpr uint32_t letterbox = uint32_t{kLetterbox.r} << 16 | uint32_t{kLetterbox.g} << 8 | kLetterbox.b;
-    ground ? Copy(canvas, *ground, area) : Fill(canvas, area, letterbox);
+    ground ? raster::Copy(canvas, *ground, area) : raster::Fill(canvas, area, letterbox);
     const Rect areaRect{static_cast<float>(area.x0), static_cast<float>(area.y0),
                         static_cast<float>(area.x1 - area.x0), static_cast<float>(area.y1 - area.y0)};
-    for (const DrawList::Batch& batch : batches) {
-        const Rect shown = PixelClip(frame, batch.paint, pixelMap).Intersect(areaRect);
+    thread_local std::vector<DrawList::Point> points;
+    const size_t end = std::min(layers.end, layers.frame.batches.size());
+    for (size_t i = layers.first; i < end; ++i) {
+        const DrawList::Batch& batch = layers.frame.batches[i];
+        const raster::Texels* image = layers.images[i];
+        if (batch.paint.texture && !image) continue;
+        const Rect shown = PixelClip(layers.frame, batch.paint, layers.pixelMap).Intersect(areaRect);
         if (shown.IsEmpty()) continue;
-        mPoints.clear();
-        for (size_t i = 0; i + 2 < batch.points.size(); i += 3) {
-            const DrawList::Point* points = &batch.points[i];
-            const Vec2 corners[3] = {pixelMap.Apply(points[0].position), pixelMap.Apply(points[1].position),
-                                     pixelMap.Apply(points[2].position)};
+        points.clear();
+        for (size_t at = 0; at + 2 < batch.points.size(); at += 3) {
+            const DrawList::Point* triangle = &batch.points[at];
+            const Vec2 corners[3] = {layers.pixelMap.Apply(triangle[0].position),
+                                     layers.pixelMap.Apply(triangle[1].position),
+                                     layers.pixelMap.Apply(triangle[2].position)};
             if (PixelReach(corners).Intersect(shown).IsEmpty()) continue;
             for (int corner = 0; corner < 3; ++corner) {
-                mPoints.push_back(points[corner]);
-                mPoints.back().position = corners[corner];
+                points.push_back(triangle[corner]);
+                points.back().position = corners[corner];
             }
         }
-        if (mPoints.empty()) continue;
-        const Image* image = ImageFor(batch.paint, pixelScale);
-        if (batch.paint.texture && !image) continue;
-        DrawTriangles(canvas, mPoints, image, batch.paint.additive, ToPixels(shown));
+        if (!points.empty())
+            raster::DrawTriangles(canvas, points, image, batch.paint.additive, ToPixels(shown));
     }
 }
 
-const Image* PixelPainter::ImageFor(const Paint& paint, float pixelScale) {
-    return mUploads.For(paint, paint.texture && WantsFine(*paint.texture, pixelScale),
-                        [this](const Bitmap& bitmap) { return MakeImage(bitmap); });
+std::vector<const raster::Texels*> PixelPainter::TexelsFor(std::span<const DrawList::Batch> batches,
+                                                           float pixelScale) {
+    std::vector<const raster::Texels*> images;
+    for (const DrawList::Batch& batch : batches) images.push_back(TexelsFor(batch.paint, pixelScale));
+    return images;
 }
 
-Image PixelPainter::MakeImage(const Bitmap& bitmap) {
+const raster::Texels* PixelPainter::TexelsFor(const Paint& paint, float pixelScale) {
+    return mUploads.For(paint, paint.texture && WantsFine(*paint.texture, pixelScale),
+                        [this](const Bitmap& bitmap) { return MakeTexels(bitmap); });
+}
+
+raster::Texels PixelPainter::MakeTexels(const Bitmap& bitmap) {
     ++mTexturesMade;
-    return Image(bitmap);
+    return raster::Texels(bitmap);
 }
 
 }  // namespace engine::sdl

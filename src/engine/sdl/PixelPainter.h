@@ -3,6 +3,7 @@
 // time: it needs no shader compiler, nor a thread for every core.
 #pragma once
 
+#include <cstdint>
 #include <span>
 
 #include "engine/render/Raster.h"
@@ -26,22 +27,35 @@ public:
     Bitmap Capture(const DrawList& frame, float pixelScale) override;
 
 private:
-    // Draws the batches' part in `area` over the same part of `ground`, or over the letterbox's colour.
-    void Draw(const Canvas& canvas, const DrawList& frame, std::span<const DrawList::Batch> batches,
-              float pixelScale, const Affine& pixelMap, const PixelBox& area, const Canvas* ground = nullptr);
+    // Of a frame's batches, those from `first` up to `end`, with the texels for each batch of the frame.
+    struct Layers {
+        const DrawList& frame;
+        std::span<const raster::Texels* const> images;
+        Affine pixelMap;
+        size_t first = 0, end = SIZE_MAX;
+    };
+
+    // Spread over the few threads that drawing a part this large of the window, or more, is worth.
+    static constexpr int kBands = 4;
+    static constexpr int kWholeForBands = 4;
+
+    // Draws the layers' part in `area` over the same part of `ground`, or over the letterbox's colour. It
+    // may run on any thread, for any area apart from the others.
+    static void Draw(const raster::Canvas& canvas, const Layers& layers, const raster::PixelBox& area,
+                     const raster::Canvas* ground = nullptr);
     // As the renderer's painter keeps it: the frame's first batch, drawn over the letterbox, when that is
     // cheaper to copy than to draw, and only for a frame drawn `partly`.
-    const Canvas* GroundFor(const DrawList& frame, float pixelScale, const Affine& pixelMap, Vec2i size,
-                            bool partly);
-    const Image* ImageFor(const Paint& paint, float pixelScale);
-    Image MakeImage(const Bitmap& bitmap);
+    const raster::Canvas* GroundFor(const DrawList& frame, std::span<const raster::Texels* const> images,
+                                    const Affine& pixelMap, Vec2i size, bool partly);
+    std::vector<const raster::Texels*> TexelsFor(std::span<const DrawList::Batch> batches, float pixelScale);
+    const raster::Texels* TexelsFor(const Paint& paint, float pixelScale);
+    raster::Texels MakeTexels(const Bitmap& bitmap);
 
     SDL_Window* mWindow;
-    Uploads<Image> mUploads;
-    std::vector<DrawList::Point> mPoints;
+    Uploads<raster::Texels> mUploads;
     Vec2i mShownSize{0, 0};
     std::vector<uint32_t> mGroundPixels;
-    Canvas mGround;
+    raster::Canvas mGround;
     GroundSource mGroundSource;
     // Textures made, and how many there were when the window was last drawn on.
     int mTexturesMade = 0;
