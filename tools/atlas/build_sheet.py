@@ -8,9 +8,11 @@ as its argument and writes such files there, or PNG files at two pixels to the u
 import argparse
 import json
 import os
+import struct
 import subprocess
 import sys
 import tempfile
+import zlib
 from dataclasses import dataclass
 from pathlib import Path
 from xml.etree import ElementTree
@@ -100,6 +102,26 @@ def draw_page(sprites, size, places, scale):
     return Image.fromarray(page).convert("RGB" if opaque else "RGBA")
 
 
+def save_png(page, path):
+    """Writes a page with every row filtered against the one above. The game decodes such a file in little
+    more than half the time of one whose filters change from row to row (the Paeth filter is slow to undo),
+    and it is no larger."""
+    pixels = np.asarray(page, dtype=np.uint8)
+    height, width, channels = pixels.shape
+    rows = pixels.reshape(height, width * channels)
+    filtered = rows.copy()
+    filtered[1:] -= rows[:-1]
+    raw = np.concatenate([np.full((height, 1), 2, np.uint8), filtered], axis=1).tobytes()
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+    header = struct.pack(">IIBBBBB", width, height, 8, {3: 2, 4: 6}[channels], 0, 0, 0)
+    with open(path, "wb") as file:
+        file.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header))
+        file.write(chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+
+
 def describe(sprites, size, places):
     entries = {}
     for (name, sprite), (x, y) in zip(sprites.items(), places):
@@ -123,7 +145,7 @@ def main():
 
     arguments.stem.parent.mkdir(parents=True, exist_ok=True)
     for scale in (1, 2):
-        draw_page(sprites.values(), size, places, scale).save(f"{arguments.stem}@{scale}x.png", compress_level=3)
+        save_png(draw_page(sprites.values(), size, places, scale), f"{arguments.stem}@{scale}x.png")
     Path(f"{arguments.stem}.sheet").write_text(json.dumps(describe(sprites, size, places), separators=(",", ":")))
 
 
