@@ -102,24 +102,44 @@ def draw_page(sprites, size, places, scale):
     return Image.fromarray(page).convert("RGB" if opaque else "RGBA")
 
 
+# Rows in each of a page's bands, which the game decodes side by side.
+BAND_ROWS = 64
+
+
 def save_png(page, path):
-    """Writes a page with every row filtered against the one above. The game decodes such a file in little
-    more than half the time of one whose filters change from row to row (the Paeth filter is slow to undo),
-    and it is no larger."""
+    """Writes a page in bands of rows that can be decoded apart: each band's first row is left unfiltered
+    and every other row is filtered against the one above (the game undoes that in little more than half
+    the time of filters chosen row by row), and the compressed stream is flushed whole at each band, so
+    that it can be inflated from there. A private chunk, baNd, lists where each band after the first
+    starts: its first row and its offset in the image data, both 32-bit. Any other reader sees a plain
+    PNG file."""
     pixels = np.asarray(page, dtype=np.uint8)
     height, width, channels = pixels.shape
     rows = pixels.reshape(height, width * channels)
     filtered = rows.copy()
     filtered[1:] -= rows[:-1]
-    raw = np.concatenate([np.full((height, 1), 2, np.uint8), filtered], axis=1).tobytes()
+    kinds = np.full((height, 1), 2, np.uint8)
+    starts = range(0, height, BAND_ROWS)
+    for start in starts:
+        filtered[start] = rows[start]
+        kinds[start] = 0
+    lines = np.concatenate([kinds, filtered], axis=1)
 
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+    compressor = zlib.compressobj(9)
+    data, bands = b"", b""
+    for start in starts:
+        if start:
+            bands += struct.pack(">II", start, len(data))
+        data += compressor.compress(lines[start : start + BAND_ROWS].tobytes())
+        data += compressor.flush(zlib.Z_FULL_FLUSH if start + BAND_ROWS < height else zlib.Z_FINISH)
+
+    def chunk(kind, content):
+        return struct.pack(">I", len(content)) + kind + content + struct.pack(">I", zlib.crc32(kind + content))
 
     header = struct.pack(">IIBBBBB", width, height, 8, {3: 2, 4: 6}[channels], 0, 0, 0)
     with open(path, "wb") as file:
-        file.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header))
-        file.write(chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+        file.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"baNd", bands))
+        file.write(chunk(b"IDAT", data) + chunk(b"IEND", b""))
 
 
 def describe(sprites, size, places):

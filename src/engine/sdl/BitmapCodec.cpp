@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "engine/render/PngBands.h"
 #include "engine/sdl/Sdl.h"
 
 namespace engine {
@@ -64,6 +65,7 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view file) {
     // without a lock.
     [[maybe_unused]] static const int kReady = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     if (const unsigned side = ClaimedSide(file); side == 0 || side > kLongestSide) return std::nullopt;
+    if (std::optional<Bitmap> banded = DecodePngBands(file)) return banded;
     const sdl::Owned<SDL_Surface> decoded(IMG_Load_RW(sdl::Reader(file), /*freesrc=*/1));
     if (!decoded) return std::nullopt;
 
