@@ -55,9 +55,18 @@ PixelPainter::PixelPainter(SDL_Window* window) : mWindow(window) {
 }
 
 void PixelPainter::Take(std::vector<Picture> pictures) {
+    // Side by side, as they were decoded.
+    std::vector<std::future<raster::Texels>> making;
     for (Picture& picture : pictures) {
-        mUploads.Add(picture, MakeTexels(picture.bitmap));
-        picture.bitmap = {};
+        making.push_back(std::async(std::launch::async, [&picture] {
+            raster::Texels texels(picture.bitmap);
+            picture.bitmap = {};
+            return texels;
+        }));
+    }
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        mUploads.Add(pictures[i], making[i].get());
+        ++mTexturesMade;
     }
 }
 
