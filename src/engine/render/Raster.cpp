@@ -80,8 +80,10 @@ struct Tap {
 // Texel positions, less half a texel, in 1/65536 of a texel.
 constexpr float kFixed = 65536;
 
+// Also for a coordinate that is not a number, or is out of all reach.
 [[gnu::always_inline]] inline int32_t ToFixed(float texel) {
-    return static_cast<int32_t>(std::clamp(texel * kFixed, -2e9f, 2e9f));
+    const float fixed = texel * kFixed;
+    return fixed > -2e9f ? (fixed < 2e9f ? static_cast<int32_t>(fixed) : 2000000000) : -2000000000;
 }
 
 [[gnu::always_inline]] inline int32_t FixedAt(float coordinate, int size) {
@@ -97,7 +99,7 @@ constexpr float kFixed = 65536;
     return {std::clamp(first, 0, size - 1), std::clamp(first + 1, 0, size - 1), weight};
 }
 
-// Between the texels of two rows, `down.weight` of the way from `top` to `bottom`.
+// Between the texels of two rows, `down` 256ths of the way from `top` to `bottom`.
 [[gnu::always_inline]] inline uint32_t Sample(const uint32_t* top, const uint32_t* bottom, const Tap& across,
                                               uint32_t down) {
     const uint32_t a = top[across.first], b = top[across.second];
@@ -116,8 +118,13 @@ constexpr float kFixed = 65536;
     return Sample(RowOf(image, down.first), RowOf(image, down.second), across, down.weight);
 }
 
-// The first pixel whose centre is at or past `edge`.
-int FirstCentre(float edge) { return static_cast<int>(std::ceil(edge - 0.5f)); }
+// The first pixel whose centre is at or past `edge`, within all reach.
+int FirstCentre(float edge) {
+    constexpr float kReach = 1e8f;
+    const float centre = std::ceil(edge - 0.5f);
+    return centre > -kReach ? (centre < kReach ? static_cast<int>(centre) : static_cast<int>(kReach))
+                            : -static_cast<int>(kReach);
+}
 
 // Two triangles that make an upright rectangle, with texture coordinates that follow its axes and one colour.
 struct Quad {
