@@ -1,0 +1,51 @@
+// The game's own screens, drawn by the processor and through the renderer: nobody may see which.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/render/Screen.h"
+#include "engine/sdl/PixelPainter.h"
+#include "engine/sdl/RendererPainter.h"
+#include "play/Player.h"
+
+using namespace engine;
+
+namespace {
+
+TEST(PaintersTest, TheHallAndABoardLookTheSameDrawnEitherWay) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    const sdl::Subsystem video{SDL_INIT_VIDEO, "draw off screen"};
+    const auto hidden = [] {
+        return sdl::Own(SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_HIDDEN), "open a window");
+    };
+    const sdl::Owned<SDL_Window> windows[] = {hidden(), hidden()};
+    sdl::RendererPainter renderer(windows[0].get());
+    sdl::PixelPainter pixels(windows[1].get());
+
+    Player player({.reached = 250});
+    const auto compare = [&](const char* screen) {
+        // The windows that the game opens on desktops 1080 and 1400 pixels tall.
+        for (const float scale : {972.0f / 1280, 1260.0f / 1280}) {
+            const DrawList frame = Screen::Get().Compose(scale);
+            const Bitmap drawn = renderer.Capture(frame, scale), drawnHere = pixels.Capture(frame, scale);
+            ASSERT_EQ(drawn.pixels.size(), drawnHere.pixels.size());
+            int most = 0;
+            size_t apart = 0;
+            for (size_t i = 0; i < drawn.pixels.size(); ++i) {
+                const int difference = std::abs(drawn.pixels[i] - drawnHere.pixels[i]);
+                most = std::max(most, difference);
+                apart += difference > 2;
+            }
+            EXPECT_LE(most, 6) << screen << " at a scale of " << scale;
+            EXPECT_LE(apart, drawn.pixels.size() / 1000) << screen << " at a scale of " << scale;
+        }
+    };
+    player.Wait(2.3);
+    compare("the hall");
+    player.OpenLevel(250);
+    // Its idle hint is under way.
+    player.Wait(14);
+    compare("level 250");
+}
+
+}  // namespace
