@@ -43,7 +43,9 @@ float StartingScale(Vec2 screenSize) {
 // with a thread for every core, and some 80 MB of libraries. Drawing the pixels directly costs far less.
 // SDL's choice of renderer, where one is asked for, is followed.
 bool HasGraphicsCard() {
-    if (const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER)) return std::string_view(asked) != "software";
+    if (const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER); asked && *asked) {
+        return std::string_view(asked) != "software";
+    }
     if (const char* forced = SDL_getenv("LIBGL_ALWAYS_SOFTWARE"); forced && *forced && *forced != '0')
         return false;
 #ifdef __linux__
