@@ -23,8 +23,7 @@ void RendererPainter::Take(std::vector<Picture> pictures) {
     // The largest goes first, so that the others' textures fit in the memory that it leaves.
     std::ranges::sort(pictures, {}, [](const Picture& picture) { return picture.bitmap.pixels.size(); });
     for (; !pictures.empty(); pictures.pop_back()) {
-        const auto& [source, fine, bitmap] = pictures.back();
-        mUploads.Add(pictures.back(), MakeTexture(bitmap));
+        mUploads.Add(pictures.back(), MakeTexture(pictures.back().bitmap));
     }
 }
 
