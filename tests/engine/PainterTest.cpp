@@ -8,6 +8,7 @@
 #include "engine/render/Texture.h"
 #include "engine/sdl/PixelPainter.h"
 #include "engine/sdl/RendererPainter.h"
+#include "support/PictureDifference.h"
 
 using namespace engine;
 
@@ -173,13 +174,7 @@ TEST(PixelPainterTest, DrawsWhatTheRendererDraws) {
         const Bitmap drawn = renderer.Capture(frame, scale), drawnHere = pixels.Capture(frame, scale);
         ASSERT_EQ(drawn.width, drawnHere.width);
         ASSERT_EQ(drawn.height, drawnHere.height);
-        int most = 0;
-        size_t apart = 0;
-        for (size_t i = 0; i < drawn.pixels.size(); ++i) {
-            const int difference = std::abs(drawn.pixels[i] - drawnHere.pixels[i]);
-            most = std::max(most, difference);
-            apart += difference > 2;
-        }
+        const auto [most, apart] = PictureDifference(drawn, drawnHere);
         EXPECT_LE(most, 4) << "at a scale of " << scale;
         EXPECT_LE(apart, drawn.pixels.size() / 100) << "at a scale of " << scale;
     }

@@ -7,6 +7,7 @@
 #include "engine/sdl/PixelPainter.h"
 #include "engine/sdl/RendererPainter.h"
 #include "play/Player.h"
+#include "support/PictureDifference.h"
 
 using namespace engine;
 
@@ -29,13 +30,7 @@ TEST(PaintersTest, TheHallAndABoardLookTheSameDrawnEitherWay) {
             const DrawList frame = Screen::Get().Compose(scale);
             const Bitmap drawn = renderer.Capture(frame, scale), drawnHere = pixels.Capture(frame, scale);
             ASSERT_EQ(drawn.pixels.size(), drawnHere.pixels.size());
-            int most = 0;
-            size_t apart = 0;
-            for (size_t i = 0; i < drawn.pixels.size(); ++i) {
-                const int difference = std::abs(drawn.pixels[i] - drawnHere.pixels[i]);
-                most = std::max(most, difference);
-                apart += difference > 2;
-            }
+            const auto [most, apart] = PictureDifference(drawn, drawnHere);
             EXPECT_LE(most, 6) << screen << " at a scale of " << scale;
             EXPECT_LE(apart, drawn.pixels.size() / 1000) << screen << " at a scale of " << scale;
         }
