@@ -42,9 +42,14 @@ struct Canvas {
 void Fill(const Canvas& canvas, const PixelBox& box, uint32_t color);
 // The same pixels of `from`, which must be as large.
 void Copy(const Canvas& to, const Canvas& from, const PixelBox& box);
-// Three points a triangle, placed in pixels, each tinting `image` or, without one, giving the colour.
+// How many pixels are worked out at once: as many as the processor's vector registers hold, or one at a
+// time. The pictures are the same to the byte; one at a time is there to hold the other to that.
+enum class Lanes { Widest, One };
+
+// Three points a triangle, placed in pixels, each tinting `image` or, without one, giving the colour. A
+// triangle with a corner that is not finite is not drawn.
 void DrawTriangles(const Canvas& canvas, std::span<const DrawList::Point> points, const Texels* image,
-                   bool additive, const PixelBox& clip);
+                   bool additive, const PixelBox& clip, Lanes lanes = Lanes::Widest);
 // RGBA with opaque alpha, as a Bitmap holds it.
 Bitmap ToBitmap(const Canvas& canvas);
 
