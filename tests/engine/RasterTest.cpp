@@ -95,6 +95,10 @@ TEST(RasterTest, FiniteExtremesDrawOnlyTheTexturesColour) {
         {"a turned sprite squashed to almost nothing", squashed({1e-6f, 1e-6f}, 1)},
         {"texture coordinates far out", farTexture},
         {"corners far off the canvas", farCorners},
+        {"an upright quad far larger than the canvas",
+         QuadOf({Vec2{-kHuge, -kHuge}, {kHuge, -kHuge}, {kHuge, kHuge}, {-kHuge, kHuge}})},
+        {"an upright quad thinner than a float can tell",
+         QuadOf({Vec2{20, 4}, {20.000002f, 4}, {20.000002f, 30}, {20, 30}})},
         {"texture coordinates that change wildly", finePlane},
     };
     constexpr uint32_t kTexel = 0xFF20C040, kGround = 0xFF000000;

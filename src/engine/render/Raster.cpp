@@ -427,7 +427,7 @@ void DrawTriangle(const Canvas& canvas, const Point* points, const Texels* image
     const Point* corners[3] = {&points[order[0]], &points[order[1]], &points[order[2]]};
     double at[3][2];
     for (int i = 0; i < 3; ++i) {
-        at[i][0] = static_cast<double>(p[i].x) / kSubpixels,
+        at[i][0] = static_cast<double>(p[i].x) / kSubpixels;
         at[i][1] = static_cast<double>(p[i].y) / kSubpixels;
     }
     const bool oneColor =
