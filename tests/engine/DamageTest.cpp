@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 
 using namespace engine;
 
@@ -111,6 +112,26 @@ TEST(DamageTest, ABufferThatHoldsAnOlderFrameGetsEveryChangeSince) {
     EXPECT_TRUE(Covers(damage.Update(frame, kPixels, {kOutput.x, kOutput.y + 1}), whole)) << "another size";
     damage.Forget();
     EXPECT_TRUE(Covers(damage.Update(frame, kPixels, {kOutput.x, kOutput.y + 1}), whole)) << "forgotten";
+}
+
+// The rasteriser draws nothing for a triangle with a corner that is not finite, so nothing changes where it
+// lies.
+TEST(DamageTest, ATriangleWithACornerThatIsNotFiniteChangesNothing) {
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN(),
+                    kInfinity = std::numeric_limits<float>::infinity();
+    const Vec2 kCorners[] = {
+        {kNaN, 10}, {10, kNaN}, {kInfinity, 10}, {10, -kInfinity}, {-kInfinity, kInfinity}};
+    for (const Vec2 corner : kCorners) {
+        SCOPED_TRACE(testing::Message() << corner.x << ", " << corner.y);
+        Damage damage;
+        DrawList frame = Scene();
+        damage.Update(frame, kPixels, kOutput);
+        DrawList::Batch batch = Quad({40, 20, 30, 30}, 60);
+        batch.points[1].position = corner;
+        batch.points.resize(3);
+        frame.batches.push_back(batch);
+        EXPECT_TRUE(damage.Update(frame, kPixels, kOutput).empty());
+    }
 }
 
 }  // namespace

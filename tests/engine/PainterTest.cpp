@@ -97,18 +97,33 @@ TYPED_TEST(PainterTest, AWindowDrawnInPartsShowsEveryFrameWhole) {
     ASSERT_EQ(mPainter.OutputSize(), kSize);
     const std::shared_ptr<Texture> ground = Ground();
     DrawList frame{.screenSize = Vec2(kSize)};
+    const std::shared_ptr<Texture> sprite = Sprite();
     // Its corners, and so its diagonal, on the centres of pixels, each of which one triangle only covers.
     DrawList::Batch shaded = Quad({10.5f, 17.5f, 20, 20}, {250, 250, 250, 100});
     shaded.points[0].color[1] = shaded.points[3].color[1] = 0;
-    frame.batches = {Quad({0, 0, 96, 128}, kWhite, ground.get()), Quad({10, 70, 30, 30}, {250, 200, 0, 160}),
-                     Quad({24, 60, 30, 30}, {0, 80, 250, 200}), Quad({70, 10, 12, 12}, {200, 0, 90, 255})};
+    frame.batches = {Quad({0, 0, 96, 128}, kWhite, ground.get()),
+                     Quad({10, 70, 30, 30}, {250, 200, 0, 160}),
+                     Quad({24, 60, 30, 30}, {0, 80, 250, 200}),
+                     Turned({40, 80, 36, 24}, 0.4f, {255, 220, 160, 230}, sprite.get()),
+                     shaded,
+                     Quad({70, 10, 12, 12}, {200, 0, 90, 255})};
 
     const std::function<void()> changes[] = {
         [&] {
             frame.batches[1] = Quad({6, 52, 30, 30}, {250, 200, 0, 160});
         },
         [&] { std::swap(frame.batches[1], frame.batches[2]); },
-        [&] { frame.batches[3].points[0].color[3] = 90; },
+        [&] { frame.batches[5].points[0].color[3] = 90; },
+        // Across the cells' edges, and over the quads below it.
+        [&] {
+            frame.batches[3] = Turned({33.3f, 71.6f, 36, 24}, 2.1f, {255, 220, 160, 230}, sprite.get());
+        },
+        [&] { frame.batches[4].points[2].color[2] = 20; },
+        // Only the cells about it are drawn again, which cut the turned quad.
+        [&] {
+            frame.batches[5] = Quad({50, 82, 5, 5}, {200, 0, 90, 255});
+        },
+        [&] { frame.batches[3].paint.additive = true; },
         [&] {
             frame.batches[2].paint.clip = Rect{0, 60, 30, 40};
         },

@@ -66,6 +66,12 @@ std::vector<Rect> Damage::Update(const DrawList& frame, const Affine& pixelMap, 
             const DrawList::Point* points = &batch.points[i];
             const Vec2 corners[3] = {pixelMap.Apply(points[0].position), pixelMap.Apply(points[1].position),
                                      pixelMap.Apply(points[2].position)};
+            // The rasteriser draws nothing for it; a corner that is not a number would not make the reach
+            // empty either, and has no whole cell to be in.
+            if (std::ranges::any_of(corners, [](Vec2 corner) {
+                    return !std::isfinite(corner.x) || !std::isfinite(corner.y);
+                }))
+                continue;
             const Rect reach = PixelReach(corners).Intersect(clip);
             if (reach.IsEmpty()) continue;
 

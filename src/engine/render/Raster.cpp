@@ -7,6 +7,10 @@
 #include <cstring>
 #include <optional>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine::raster {
 namespace {
 
@@ -140,7 +144,11 @@ std::optional<Quad> AsQuad(const Point* points) {
         points, points + 6, [](const Point& a, const Point& b) { return a.position.y < b.position.y; });
     Quad quad{least->position.x,    highest->position.y, most->position.x, lowest->position.y, 0, 0, 0, 0,
               Pack(points[0].color)};
-    if (!(quad.left < quad.right && quad.top < quad.bottom)) return std::nullopt;
+    // As a triangle with a corner that is not finite, one is not drawn at all.
+    if (!(quad.left < quad.right && quad.top < quad.bottom) || !std::isfinite(quad.left) ||
+        !std::isfinite(quad.right) || !std::isfinite(quad.top) || !std::isfinite(quad.bottom)) {
+        return std::nullopt;
+    }
 
     std::optional<float> u[2], v[2];
     std::array<int, 2> missing{};
@@ -168,8 +176,102 @@ std::optional<Quad> AsQuad(const Point* points) {
     return quad;
 }
 
+// One row of an upright textured quad, a pixel at a time.
+void DrawRow(uint32_t* row, const uint32_t* top, const uint32_t* bottom, uint32_t down,
+             std::span<const Tap> columns, uint32_t tint, bool additive) {
+    for (const Tap& across : columns) Blend(*row++, Tint(Sample(top, bottom, across, down), tint), additive);
+}
+
+// What a row of an upright quad needs to know of its columns.
+struct Columns {
+    std::vector<Tap> taps;
+    // For two pixels at a time: the first of two texels side by side, and the second's weight, up to 256,
+    // four times over, one for each channel.
+    std::vector<int> firsts;
+    std::vector<uint16_t> weights;
+};
+
+#if defined(__SSE2__)
+// Two pixels at a time, a channel in each 16-bit lane. Every sum is the scalar one, and none needs more
+// than 16 bits, so the bytes are the same.
+[[gnu::always_inline]] inline __m128i Widen(__m128i bytes) {
+    return _mm_unpacklo_epi8(bytes, _mm_setzero_si128());
+}
+
+[[gnu::always_inline]] inline __m128i MixLanes(__m128i a, __m128i b, __m128i w) {
+    const __m128i rest = _mm_sub_epi16(_mm_set1_epi16(256), w);
+    return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(a, rest), _mm_mullo_epi16(b, w)), 8);
+}
+
+[[gnu::always_inline]] inline __m128i RoundDown255(__m128i sum) {
+    return _mm_srli_epi16(_mm_add_epi16(sum, _mm_srli_epi16(sum, 8)), 8);
+}
+
+[[gnu::always_inline]] inline __m128i TimesLanes(__m128i x, __m128i y) {
+    return RoundDown255(_mm_add_epi16(_mm_mullo_epi16(x, y), _mm_set1_epi16(128)));
+}
+
+// A tap clamped to the texture's edge mixes a texel with itself, which is that texel alone: as a weight of
+// nothing for the texel after it, or of all for the texel before. A texture one texel wide has neither.
+void PairColumns(Columns& columns, int width) {
+    columns.firsts.clear();
+    columns.weights.clear();
+    for (const Tap& tap : columns.taps) {
+        int first = tap.first;
+        uint16_t weight = static_cast<uint16_t>(tap.weight);
+        if (tap.second != tap.first + 1) {
+            weight = first + 1 < width ? 0 : 256;
+            first -= weight / 256;
+        }
+        columns.firsts.push_back(first);
+        columns.weights.insert(columns.weights.end(), 4, weight);
+    }
+}
+
+void DrawRowWide(uint32_t* row, const uint32_t* top, const uint32_t* bottom, uint32_t down,
+                 const Columns& columns, uint32_t tint, bool additive) {
+    const __m128i zero = _mm_setzero_si128(), downs = _mm_set1_epi16(static_cast<int16_t>(down));
+    const __m128i tints = Widen(_mm_set1_epi32(static_cast<int32_t>(tint)));
+    const __m128i opaque = _mm_set1_epi32(static_cast<int32_t>(kOpaque));
+    const auto pair = [](const uint32_t* texels, int first, int next) {
+        return _mm_unpacklo_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(texels + first)),
+                                  _mm_loadl_epi64(reinterpret_cast<const __m128i*>(texels + next)));
+    };
+    const size_t count = columns.taps.size();
+    size_t i = 0;
+    for (; i + 2 <= count; i += 2) {
+        const int first = columns.firsts[i], next = columns.firsts[i + 1];
+        const __m128i weights = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&columns.weights[4 * i]));
+        // Each holds the left texels of both pixels, then the right ones.
+        const __m128i upper = pair(top, first, next), lower = pair(bottom, first, next);
+        __m128i color = MixLanes(MixLanes(Widen(upper), _mm_unpackhi_epi8(upper, zero), weights),
+                                 MixLanes(Widen(lower), _mm_unpackhi_epi8(lower, zero), weights), downs);
+        if (tint != kWhite) color = TimesLanes(color, tints);
+
+        __m128i* pixels = reinterpret_cast<__m128i*>(row + i);
+        const __m128i under = _mm_loadl_epi64(pixels);
+        const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(color, 0xFF), 0xFF);
+        __m128i blended;
+        if (additive) {
+            blended = _mm_adds_epu8(under, _mm_packus_epi16(TimesLanes(color, alpha), zero));
+        } else {
+            const __m128i rest = _mm_sub_epi16(_mm_set1_epi16(255), alpha);
+            const __m128i sum = _mm_add_epi16(
+                _mm_add_epi16(_mm_mullo_epi16(color, alpha), _mm_mullo_epi16(Widen(under), rest)),
+                _mm_set1_epi16(128));
+            blended = _mm_packus_epi16(RoundDown255(sum), zero);
+        }
+        blended = _mm_or_si128(blended, opaque);
+        // A clear texel leaves the pixel as it was.
+        const __m128i clear = _mm_cmpeq_epi32(_mm_srli_epi32(_mm_packus_epi16(color, zero), 24), zero);
+        _mm_storel_epi64(pixels, _mm_or_si128(_mm_and_si128(clear, under), _mm_andnot_si128(clear, blended)));
+    }
+    DrawRow(row + i, top, bottom, down, std::span(columns.taps).subspan(i), tint, additive);
+}
+#endif
+
 void DrawQuad(const Canvas& canvas, const Quad& quad, const Texels* image, bool additive,
-              const PixelBox& clip, std::vector<Tap>& columns) {
+              const PixelBox& clip, Lanes lanes, Columns& columns) {
     const PixelBox box = PixelBox{FirstCentre(quad.left), FirstCentre(quad.top), FirstCentre(quad.right),
                                   FirstCentre(quad.bottom)}
                              .Intersect(clip);
@@ -185,109 +287,214 @@ void DrawQuad(const Canvas& canvas, const Quad& quad, const Texels* image, bool 
 
     const float uPerPixel = (quad.uRight - quad.uLeft) / (quad.right - quad.left);
     const float vPerPixel = (quad.vBottom - quad.vTop) / (quad.bottom - quad.top);
-    columns.clear();
+    columns.taps.clear();
     for (int x = box.x0; x < box.x1; ++x) {
-        columns.push_back(
+        columns.taps.push_back(
             TapAt(FixedAt(quad.uLeft + (static_cast<float>(x) + 0.5f - quad.left) * uPerPixel, image->width),
                   image->width));
     }
+#if defined(__SSE2__)
+    const bool wide = lanes == Lanes::Widest && image->width > 1;
+    if (wide) PairColumns(columns, image->width);
+#else
+    constexpr bool wide = false;
+    (void)lanes;
+#endif
     for (int y = box.y0; y < box.y1; ++y) {
         const Tap down =
             TapAt(FixedAt(quad.vTop + (static_cast<float>(y) + 0.5f - quad.top) * vPerPixel, image->height),
                   image->height);
         uint32_t* row = canvas.Row(y) + box.x0;
         const uint32_t *top = RowOf(*image, down.first), *bottom = RowOf(*image, down.second);
-        for (const Tap& across : columns) {
-            Blend(*row++, Tint(Sample(top, bottom, across, down.weight), quad.color), additive);
+#if defined(__SSE2__)
+        if (wide) {
+            DrawRowWide(row, top, bottom, down.weight, columns, quad.color, additive);
+            continue;
         }
+#endif
+        DrawRow(row, top, bottom, down.weight, columns.taps, quad.color, additive);
     }
 }
 
+// Corners are placed on a grid of 1/256 of a pixel, and whether a pixel's centre is inside is worked out on
+// that grid exactly: two triangles that share an edge share it to the last bit, and a pixel's answer
+// depends on nothing but where it is.
+constexpr int kSubpixelBits = 8;
+constexpr int64_t kSubpixels = int64_t{1} << kSubpixelBits;
+// Corners farther out are held there. A float has no pixels left to tell apart by then, and the exact
+// products of the edge functions stay within 128 bits.
+constexpr double kSubpixelReach = 0x1p48;
+// Pixels are counted from the canvas's corner, and no canvas is larger.
+constexpr int kLargestCanvas = 1 << 20;
+
+using Wide = __int128;
+
+struct Snapped {
+    int64_t x, y;
+};
+
+std::optional<Snapped> Snap(Vec2 position) {
+    if (!std::isfinite(position.x) || !std::isfinite(position.y)) return std::nullopt;
+    const auto snap = [](float value) {
+        const double grid = std::nearbyint(static_cast<double>(value) * kSubpixels);
+        return static_cast<int64_t>(std::clamp(grid, -kSubpixelReach, kSubpixelReach));
+    };
+    return Snapped{snap(position.x), snap(position.y)};
+}
+
+// Rounded down and up, for a positive divisor.
+Wide FloorDivide(Wide dividend, Wide divisor) {
+    const Wide quotient = dividend / divisor;
+    return quotient - (dividend % divisor < 0 ? 1 : 0);
+}
+
+Wide CeilDivide(Wide dividend, Wide divisor) { return -FloorDivide(-dividend, divisor); }
+
+int Within(Wide value, int least, int most) { return static_cast<int>(std::clamp<Wide>(value, least, most)); }
+
+// A value given at each corner, as a fixed-point plane over the canvas's pixels: its value at the centre
+// of pixel (x, y) is `origin + perX * x + perY * y`. Every pixel's value is the same however many pixels
+// before it are stepped over.
+struct Plane {
+    int64_t origin = 0, perX = 0, perY = 0;
+
+    int64_t At(int x, int y) const { return origin + perX * x + perY * y; }
+};
+
+// In units of 1/`unit`. The limits keep every sum over a canvas within 62 bits; a gradient that steep
+// already leaps past any texture from one pixel to the next.
+Plane PlaneOf(const double (&corners)[3][2], const double (&values)[3], double unit) {
+    constexpr double kSteepest = 0x1p40, kFarthest = 0x1p60;
+    const double x1 = corners[1][0] - corners[0][0], y1 = corners[1][1] - corners[0][1];
+    const double x2 = corners[2][0] - corners[0][0], y2 = corners[2][1] - corners[0][1];
+    const double v1 = values[1] - values[0], v2 = values[2] - values[0];
+    const double area = x1 * y2 - x2 * y1;
+    // Too thin for doubles to tell: a value that changes across it changes without bound.
+    if (area == 0) return {0, 0, 0};
+    const double perX = (v1 * y2 - v2 * y1) / area, perY = (v2 * x1 - v1 * x2) / area;
+    const double origin = values[0] + perX * (0.5 - corners[0][0]) + perY * (0.5 - corners[0][1]);
+    // Also for a value that is not a number.
+    const auto fixed = [&](double value, double limit) {
+        const double scaled = value * unit;
+        return static_cast<int64_t>(scaled > -limit ? (scaled < limit ? scaled : limit) : -limit);
+    };
+    return {fixed(origin, kFarthest), fixed(perX, kSteepest), fixed(perY, kSteepest)};
+}
+
+// Texture coordinates in 1/2^24 of a texel; colour channels in 1/2^16 of a level.
+constexpr double kTexelUnit = 0x1p24, kLevelUnit = 0x1p16;
+
 void DrawTriangle(const Canvas& canvas, const Point* points, const Texels* image, bool additive,
                   const PixelBox& clip) {
-    Vec2 p[3] = {points[0].position, points[1].position, points[2].position};
+    std::optional<Snapped> snapped[3];
+    for (int i = 0; i < 3; ++i) {
+        snapped[i] = Snap(points[i].position);
+        if (!snapped[i]) return;
+    }
+    Snapped p[3] = {*snapped[0], *snapped[1], *snapped[2]};
     int order[3] = {0, 1, 2};
-    const auto cross = [](Vec2 a, Vec2 b, Vec2 c) {
-        return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+    const auto cross = [](Snapped a, Snapped b, Snapped c) {
+        return Wide{b.x - a.x} * (c.y - a.y) - Wide{b.y - a.y} * (c.x - a.x);
     };
-    float area = cross(p[0], p[1], p[2]);
-    if (area == 0 || !std::isfinite(area)) return;
+    const Wide area = cross(p[0], p[1], p[2]);
+    if (area == 0) return;
     if (area < 0) {
         std::swap(p[1], p[2]);
         std::swap(order[1], order[2]);
-        area = -area;
     }
-    const PixelBox box = PixelBox{FirstCentre(std::min({p[0].x, p[1].x, p[2].x})),
-                                  FirstCentre(std::min({p[0].y, p[1].y, p[2].y})),
-                                  FirstCentre(std::max({p[0].x, p[1].x, p[2].x})),
-                                  FirstCentre(std::max({p[0].y, p[1].y, p[2].y}))}
-                             .Intersect(clip);
-    if (box.IsEmpty()) return;
+
+    // Rows whose centres, on the grid, are within the corners' reach.
+    const auto [top, bottom] = std::minmax({p[0].y, p[1].y, p[2].y});
+    const int y0 = Within(CeilDivide(top - kSubpixels / 2, kSubpixels), clip.y0, clip.y1);
+    const int y1 = Within(FloorDivide(bottom - kSubpixels / 2, kSubpixels) + 1, clip.y0, clip.y1);
+    if (y0 >= y1) return;
 
     // The edge across from each corner, whose value at a point is that corner's weight there, times the
     // area. A centre on an edge belongs to one of the two triangles that share it: the one for which the
     // edge runs up, or right: the top and left edges, as OpenGL has it.
     struct Edge {
-        Vec2 from;
-        float dx, dy;
-        bool owns;
+        Snapped from;
+        int64_t dx, dy;
+        // The least value inside.
+        int least;
     } edges[3];
     for (int i = 0; i < 3; ++i) {
-        const Vec2 from = p[(i + 1) % 3], to = p[(i + 2) % 3];
-        const float dy = to.y - from.y, dx = to.x - from.x;
-        edges[i] = {from, dx, dy, dy < 0 || (dy == 0 && dx > 0)};
+        const Snapped from = p[(i + 1) % 3], to = p[(i + 2) % 3];
+        const int64_t dx = to.x - from.x, dy = to.y - from.y;
+        edges[i] = {from, dx, dy, dy < 0 || (dy == 0 && dx > 0) ? 0 : 1};
     }
+
     const Point* corners[3] = {&points[order[0]], &points[order[1]], &points[order[2]]};
+    double at[3][2];
+    for (int i = 0; i < 3; ++i) {
+        at[i][0] = static_cast<double>(p[i].x) / kSubpixels;
+        at[i][1] = static_cast<double>(p[i].y) / kSubpixels;
+    }
     const bool oneColor =
         Pack(points[0].color) == Pack(points[1].color) && Pack(points[0].color) == Pack(points[2].color);
-    // A value given at each corner, as it changes along a row, and its value at a point.
-    const auto across = [&](const float(&values)[3]) {
-        return -(edges[0].dy * values[0] + edges[1].dy * values[1] + edges[2].dy * values[2]) / area;
-    };
-    const auto at = [&](const float(&weights)[3], const float(&values)[3]) {
-        return (weights[0] * values[0] + weights[1] * values[1] + weights[2] * values[2]) / area;
-    };
-    float s[3] = {}, t[3] = {};
-    if (image) {
-        for (int i = 0; i < 3; ++i) {
-            s[i] = corners[i]->uv.x * static_cast<float>(image->width) - 0.5f;
-            t[i] = corners[i]->uv.y * static_cast<float>(image->height) - 0.5f;
+    Plane colors[4];
+    if (!oneColor) {
+        for (int channel = 0; channel < 4; ++channel) {
+            colors[channel] = PlaneOf(at,
+                                      {static_cast<double>(corners[0]->color[channel]),
+                                       static_cast<double>(corners[1]->color[channel]),
+                                       static_cast<double>(corners[2]->color[channel])},
+                                      kLevelUnit);
         }
     }
-    const int32_t sStep = ToFixed(across(s)), tStep = ToFixed(across(t));
+    Plane s, t;
+    if (image) {
+        const auto texels = [&](float coordinate, int size) {
+            return static_cast<double>(coordinate) * size - 0.5;
+        };
+        s = PlaneOf(at,
+                    {texels(corners[0]->uv.x, image->width), texels(corners[1]->uv.x, image->width),
+                     texels(corners[2]->uv.x, image->width)},
+                    kTexelUnit);
+        t = PlaneOf(at,
+                    {texels(corners[0]->uv.y, image->height), texels(corners[1]->uv.y, image->height),
+                     texels(corners[2]->uv.y, image->height)},
+                    kTexelUnit);
+    }
+    // As `TapAt` takes them, in 1/65536 of a texel.
+    const auto tapAt = [](int64_t fixed, int size) {
+        return TapAt(static_cast<int32_t>(std::clamp<int64_t>(fixed >> 8, -2000000000, 2000000000)), size);
+    };
 
-    for (int y = box.y0; y < box.y1; ++y) {
-        uint32_t* row = canvas.Row(y);
-        const Vec2 start{static_cast<float>(box.x0) + 0.5f, static_cast<float>(y) + 0.5f};
-        float weights[3];
-        for (int i = 0; i < 3; ++i) {
-            weights[i] =
-                edges[i].dx * (start.y - edges[i].from.y) - edges[i].dy * (start.x - edges[i].from.x);
-        }
-        int32_t sFixed = ToFixed(at(weights, s)), tFixed = ToFixed(at(weights, t));
-        for (int x = box.x0; x < box.x1; ++x, sFixed += sStep, tFixed += tStep) {
-            const bool inside = (weights[0] > 0 || (weights[0] == 0 && edges[0].owns)) &&
-                                (weights[1] > 0 || (weights[1] == 0 && edges[1].owns)) &&
-                                (weights[2] > 0 || (weights[2] == 0 && edges[2].owns));
-            if (inside) {
-                uint32_t tint = Pack(points[0].color);
-                if (!oneColor) {
-                    tint = 0;
-                    for (const int channel : {0, 1, 2, 3}) {
-                        const float value = at(weights, {static_cast<float>(corners[0]->color[channel]),
-                                                         static_cast<float>(corners[1]->color[channel]),
-                                                         static_cast<float>(corners[2]->color[channel])});
-                        const uint32_t byte = static_cast<uint32_t>(std::clamp(value + 0.5f, 0.0f, 255.0f));
-                        tint |= byte << (channel == 3 ? 24 : 16 - 8 * channel);
-                    }
-                }
-                const uint32_t color =
-                    image ? Tint(Sample(*image, TapAt(sFixed, image->width), TapAt(tFixed, image->height)),
-                                 tint)
-                          : tint;
-                Blend(row[x], color, additive);
+    for (int y = y0; y < y1; ++y) {
+        // The pixels of the row inside all three edges: edge i is `start + x * perPixel` at pixel x.
+        int x0 = clip.x0, x1 = clip.x1;
+        const int64_t centreY = int64_t{y} * kSubpixels + kSubpixels / 2;
+        for (const Edge& edge : edges) {
+            const Wide start =
+                Wide{edge.dx} * (centreY - edge.from.y) - Wide{edge.dy} * (kSubpixels / 2 - edge.from.x);
+            const Wide perPixel = -Wide{edge.dy} * kSubpixels;
+            if (perPixel > 0) {
+                x0 = std::max(x0, Within(CeilDivide(edge.least - start, perPixel), clip.x0, clip.x1));
+            } else if (perPixel < 0) {
+                x1 = std::min(x1, Within(FloorDivide(start - edge.least, -perPixel) + 1, clip.x0, clip.x1));
+            } else if (start < edge.least) {
+                x1 = x0;
             }
-            weights[0] -= edges[0].dy, weights[1] -= edges[1].dy, weights[2] -= edges[2].dy;
+        }
+        if (x0 >= x1) continue;
+
+        uint32_t* row = canvas.Row(y);
+        int64_t sFixed = s.At(x0, y), tFixed = t.At(x0, y);
+        for (int x = x0; x < x1; ++x, sFixed += s.perX, tFixed += t.perX) {
+            uint32_t tint = Pack(points[0].color);
+            if (!oneColor) {
+                tint = 0;
+                for (int channel = 0; channel < 4; ++channel) {
+                    const int64_t level = (colors[channel].At(x, y) + (1 << 15)) >> 16;
+                    tint |= static_cast<uint32_t>(std::clamp<int64_t>(level, 0, 255))
+                            << (channel == 3 ? 24 : 16 - 8 * channel);
+                }
+            }
+            const uint32_t color =
+                image ? Tint(Sample(*image, tapAt(sFixed, image->width), tapAt(tFixed, image->height)), tint)
+                      : tint;
+            Blend(row[x], color, additive);
         }
     }
 }
@@ -323,15 +530,15 @@ void Copy(const Canvas& to, const Canvas& from, const PixelBox& box) {
 }
 
 void DrawTriangles(const Canvas& canvas, std::span<const Point> points, const Texels* image, bool additive,
-                   const PixelBox& clip) {
-    const PixelBox shown = clip.Intersect(canvas.Whole());
+                   const PixelBox& clip, Lanes lanes) {
+    const PixelBox shown = clip.Intersect(canvas.Whole()).Intersect({0, 0, kLargestCanvas, kLargestCanvas});
     if (shown.IsEmpty() || (image && (image->width == 0 || image->height == 0))) return;
-    thread_local std::vector<Tap> columns;
+    thread_local Columns columns;
     size_t i = 0;
     while (i + 2 < points.size()) {
         if (i + 5 < points.size()) {
             if (const std::optional<Quad> quad = AsQuad(&points[i])) {
-                DrawQuad(canvas, *quad, image, additive, shown, columns);
+                DrawQuad(canvas, *quad, image, additive, shown, lanes, columns);
                 i += 6;
                 continue;
             }

@@ -1,7 +1,8 @@
 // Drawing a frame's triangles with the processor alone, into pixels held as 0xXXRRGGBB. It follows the
 // rules of an OpenGL renderer closely enough that the two pictures cannot be told apart: a pixel is
 // covered when its centre is, textures are sampled bilinearly with their edges clamped, and colours blend
-// as straight alpha over what is there.
+// as straight alpha over what is there. A triangle's corners are placed on 1/256 of a pixel, as a graphics
+// card places them, and what a pixel gets does not depend on the box that a draw is clipped to.
 #pragma once
 
 #include <cstdint>
@@ -42,9 +43,14 @@ struct Canvas {
 void Fill(const Canvas& canvas, const PixelBox& box, uint32_t color);
 // The same pixels of `from`, which must be as large.
 void Copy(const Canvas& to, const Canvas& from, const PixelBox& box);
-// Three points a triangle, placed in pixels, each tinting `image` or, without one, giving the colour.
+// How many pixels are worked out at once: as many as the processor's vector registers hold, or one at a
+// time. The pictures are the same to the byte; one at a time is there to hold the other to that.
+enum class Lanes { Widest, One };
+
+// Three points a triangle, placed in pixels, each tinting `image` or, without one, giving the colour. A
+// triangle with a corner that is not finite is not drawn.
 void DrawTriangles(const Canvas& canvas, std::span<const DrawList::Point> points, const Texels* image,
-                   bool additive, const PixelBox& clip);
+                   bool additive, const PixelBox& clip, Lanes lanes = Lanes::Widest);
 // RGBA with opaque alpha, as a Bitmap holds it.
 Bitmap ToBitmap(const Canvas& canvas);
 

@@ -1,0 +1,297 @@
+#include "engine/render/Raster.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <random>
+
+using namespace engine;
+using raster::Canvas;
+using raster::PixelBox;
+using Point = DrawList::Point;
+
+namespace {
+
+// Pixels of a canvas's own, all of one colour to begin with.
+struct Picture {
+    Picture(int width, int height, uint32_t color = 0xFF000000)
+        : pixels(static_cast<size_t>(width) * height, color), canvas{pixels.data(), width, height, width} {}
+
+    uint32_t At(int x, int y) const { return canvas.Row(y)[x]; }
+
+    std::vector<uint32_t> pixels;
+    Canvas canvas;
+};
+
+Point At(Vec2 position, Vec2 uv = {}, std::array<uint8_t, 4> color = {255, 255, 255, 255}) {
+    return {position, {color[0], color[1], color[2], color[3]}, uv};
+}
+
+// The two triangles of a quad, as the game sends them, on corners given round it.
+std::vector<Point> QuadOf(const std::array<Vec2, 4>& corners,
+                          std::array<uint8_t, 4> color = {255, 255, 255, 255}) {
+    const Vec2 uvs[] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    std::vector<Point> points;
+    for (const int corner : {0, 1, 2, 0, 2, 3}) points.push_back(At(corners[corner], uvs[corner], color));
+    return points;
+}
+
+// A rectangle of `size` about `middle`, turned by `angle`.
+std::array<Vec2, 4> Turned(Vec2 middle, Vec2 size, float angle) {
+    std::array<Vec2, 4> corners;
+    const Vec2 half = size / 2.0f;
+    const Vec2 offsets[] = {{-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y}, {-half.x, half.y}};
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 from = offsets[i];
+        corners[i] = middle + Vec2(from.x * std::cos(angle) - from.y * std::sin(angle),
+                                   from.x * std::sin(angle) + from.y * std::cos(angle));
+    }
+    return corners;
+}
+
+raster::Texels Uniform(int width, int height, uint32_t texel) {
+    raster::Texels texels;
+    texels.width = width, texels.height = height;
+    texels.texels.assign(static_cast<size_t>(width) * height, texel);
+    return texels;
+}
+
+// Soft edges, clear texels, and colours that change from texel to texel.
+raster::Texels Sprite(int width, int height, uint32_t seed) {
+    raster::Texels texels = Uniform(width, height, 0);
+    std::mt19937 random(seed);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const float reach = std::hypot((x + 0.5f) / width - 0.5f, (y + 0.5f) / height - 0.5f) * 2;
+            const uint32_t alpha = static_cast<uint32_t>(std::clamp(1.3f - reach, 0.0f, 1.0f) * 255);
+            texels.texels[static_cast<size_t>(y) * width + x] = alpha << 24 | (random() & 0xFFFFFF);
+        }
+    }
+    return texels;
+}
+
+struct ExtremeCase {
+    const char* name;
+    std::vector<Point> points;
+};
+
+// Corners and texture coordinates that are finite but far out of the ordinary, such as a template can ask
+// for: each is drawn whole or not at all, in the texture's one colour, and nothing overflows.
+TEST(RasterTest, FiniteExtremesDrawOnlyTheTexturesColour) {
+    constexpr float kHuge = std::numeric_limits<float>::max();
+    const auto squashed = [](Vec2 size, float angle) { return QuadOf(Turned({20, 20}, size, angle)); };
+    std::vector<Point> farTexture = QuadOf(Turned({20, 20}, {30, 20}, 0.4f));
+    for (Point& point : farTexture) point.uv = point.uv * 1e30f - 5e29f;
+    std::vector<Point> farCorners =
+        QuadOf({Vec2{-kHuge, -kHuge}, {kHuge, -3e38f}, {3e38f, kHuge}, {-1e30f, 2e30f}});
+    std::vector<Point> finePlane = {At({0.25f, 0.25f}, {0, 0}), At({39.75f, 0.5f}, {1e-30f, 1e30f}),
+                                    At({1, 39.5f}, {-1e30f, 1e-30f})};
+    const ExtremeCase kCases[] = {
+        {"a turned sprite squashed across", squashed({0.03f, 30}, 0.52f)},
+        {"a turned sprite squashed down", squashed({35, 0.004f}, -0.3f)},
+        {"a turned sprite squashed to almost nothing", squashed({1e-6f, 1e-6f}, 1)},
+        {"texture coordinates far out", farTexture},
+        {"corners far off the canvas", farCorners},
+        {"an upright quad far larger than the canvas",
+         QuadOf({Vec2{-kHuge, -kHuge}, {kHuge, -kHuge}, {kHuge, kHuge}, {-kHuge, kHuge}})},
+        {"an upright quad thinner than a float can tell",
+         QuadOf({Vec2{20, 4}, {20.000002f, 4}, {20.000002f, 30}, {20, 30}})},
+        {"texture coordinates that change wildly", finePlane},
+    };
+    constexpr uint32_t kTexel = 0xFF20C040, kGround = 0xFF000000;
+    const raster::Texels image = Uniform(7, 5, kTexel);
+    for (const ExtremeCase& test : kCases) {
+        SCOPED_TRACE(test.name);
+        Picture picture(40, 40, kGround);
+        raster::DrawTriangles(picture.canvas, test.points, &image, false, picture.canvas.Whole());
+        for (const uint32_t pixel : picture.pixels) ASSERT_TRUE(pixel == kGround || pixel == kTexel) << pixel;
+    }
+}
+
+// The centres along a row that are inside all four edges of a quad by more than `margin` pixels.
+std::pair<double, double> Inside(const std::array<Vec2, 4>& corners, double y, double margin) {
+    double area = 0;
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 a = corners[i], b = corners[(i + 1) % 4];
+        area += static_cast<double>(a.x) * b.y - static_cast<double>(b.x) * a.y;
+    }
+    double least = -std::numeric_limits<double>::max(), most = std::numeric_limits<double>::max();
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 a = corners[i], b = corners[(i + 1) % 4];
+        const double dx = static_cast<double>(b.x) - a.x, dy = static_cast<double>(b.y) - a.y;
+        const double scale = (area > 0 ? 1 : -1) / std::hypot(dx, dy);
+        // Inside where (dx * (y - a.y) - dy * (x - a.x)) * scale > margin.
+        const double across = -dy * scale, rest = (dx * (y - a.y) + dy * a.x) * scale - margin;
+        if (across > 0) least = std::max(least, -rest / across);
+        if (across < 0) most = std::min(most, -rest / across);
+        if (across == 0 && rest <= 0) return {0, -1};
+    }
+    return {least, most};
+}
+
+// Two triangles that share an edge cover each pixel along it once: none twice, and none left out. Long
+// edges, far from the canvas's corner, are where floating point holds least of a pixel.
+TEST(RasterTest, TheTwoHalvesOfATurnedQuadCoverEachPixelOnce) {
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> unit(0, 1);
+    constexpr float kFar = 1000, kLongest = 300;
+    constexpr int kSide = static_cast<int>(kFar + kLongest * 2);
+    Picture picture(kSide, kSide, 0);
+    int doubled = 0, missed = 0;
+    for (int quad = 0; quad < 1000; ++quad) {
+        const Vec2 middle = Vec2(kFar + kLongest * 0.75f) + Vec2(unit(random), unit(random));
+        const Vec2 size{3 + (kLongest - 3) * unit(random), 3 + (kLongest - 3) * unit(random)};
+        const std::array<Vec2, 4> corners = Turned(middle, size, unit(random) * 6.3f);
+        raster::DrawTriangles(picture.canvas, QuadOf(corners, {1, 1, 1, 255}), nullptr, true,
+                              picture.canvas.Whole());
+
+        // Each row, from a little outside the quad, cleared for the next.
+        const int reach = static_cast<int>(std::max(size.x, size.y) * 0.75f) + 2;
+        for (int y = static_cast<int>(middle.y) - reach; y < static_cast<int>(middle.y) + reach; ++y) {
+            const auto [left, right] = Inside(corners, y + 0.5, -2);
+            if (left > right) continue;
+            // Well inside, by more than corners may move to sub-pixel positions.
+            const auto [inLeft, inRight] = Inside(corners, y + 0.5, 0.01);
+            for (int x = static_cast<int>(std::floor(left)); x <= static_cast<int>(right); ++x) {
+                uint32_t& pixel = picture.canvas.Row(y)[x];
+                const uint32_t hits = pixel & 0xFF;
+                doubled += hits > 1;
+                missed += hits == 0 && x + 0.5 > inLeft && x + 0.5 < inRight;
+                pixel = 0;
+            }
+        }
+    }
+    EXPECT_EQ(doubled, 0);
+    EXPECT_EQ(missed, 0);
+}
+
+// Damage cuts a frame into cells and draws each on its own: that must be the picture drawn whole, whatever
+// the triangles, their textures, tints and vertex colours.
+TEST(RasterTest, TrianglesDrawnInCellsAreTheTrianglesDrawnWhole) {
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> unit(0, 1);
+    const raster::Texels sprite = Sprite(19, 13, 3);
+    const auto color = [&] {
+        return std::array<uint8_t, 4>{static_cast<uint8_t>(random()), static_cast<uint8_t>(random()),
+                                      static_cast<uint8_t>(random()), static_cast<uint8_t>(random() | 0x80)};
+    };
+    std::vector<Point> points;
+    for (int quad = 0; quad < 60; ++quad) {
+        const Vec2 middle{100 * unit(random), 70 * unit(random)};
+        const Vec2 size{4 + 50 * unit(random), 4 + 50 * unit(random)};
+        const std::vector<Point> turned = QuadOf(Turned(middle, size, unit(random) * 6.3f), color());
+        points.insert(points.end(), turned.begin(), turned.end());
+    }
+    for (int triangle = 0; triangle < 30; ++triangle) {
+        for (int corner = 0; corner < 3; ++corner) {
+            points.push_back(At({120 * unit(random) - 10, 90 * unit(random) - 10},
+                                {2 * unit(random) - 0.5f, 2 * unit(random) - 0.5f}, color()));
+        }
+    }
+
+    struct Cut {
+        const char* name;
+        int width, height;
+    };
+    for (const bool additive : {false, true}) {
+        for (const raster::Texels* image : {&sprite, static_cast<const raster::Texels*>(nullptr)}) {
+            Picture whole(100, 70, 0xFF305070);
+            raster::DrawTriangles(whole.canvas, points, image, additive, whole.canvas.Whole());
+            for (const Cut& cut : {Cut{"columns", 16, 70}, Cut{"rows", 100, 16}, Cut{"cells", 16, 16},
+                                   Cut{"odd cells", 7, 5}}) {
+                SCOPED_TRACE(testing::Message()
+                             << cut.name << (additive ? ", added" : "") << (image ? ", textured" : ""));
+                Picture parts(100, 70, 0xFF305070);
+                for (int y = 0; y < 70; y += cut.height) {
+                    for (int x = 0; x < 100; x += cut.width)
+                        raster::DrawTriangles(parts.canvas, points, image, additive,
+                                              {x, y, x + cut.width, y + cut.height});
+                }
+                int differ = 0;
+                for (size_t i = 0; i < whole.pixels.size(); ++i) differ += whole.pixels[i] != parts.pixels[i];
+                EXPECT_EQ(differ, 0);
+            }
+        }
+    }
+}
+
+// Damage leaves out a triangle with a corner that is not finite, so it is not drawn, upright or not.
+TEST(RasterTest, CornersThatAreNotFiniteDrawNothing) {
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    const ExtremeCase kCases[] = {
+        {"an upright quad reaching to the left for ever",
+         QuadOf({Vec2{-kInfinity, 4}, {30, 4}, {30, 30}, {-kInfinity, 30}})},
+        {"a triangle with a corner below for ever", {At({4, 4}), At({30, 8}), At({20, kInfinity})}},
+        {"a triangle with a corner that is not a number",
+         {At({4, 4}), At({30, 8}), At({std::numeric_limits<float>::quiet_NaN(), 30})}},
+    };
+    const raster::Texels image = Uniform(3, 3, 0xFFFFFFFF);
+    for (const ExtremeCase& test : kCases) {
+        SCOPED_TRACE(test.name);
+        for (const raster::Texels* texels : {&image, static_cast<const raster::Texels*>(nullptr)}) {
+            Picture picture(40, 40);
+            raster::DrawTriangles(picture.canvas, test.points, texels, false, picture.canvas.Whole());
+            EXPECT_EQ(std::ranges::count(picture.pixels, 0xFF000000u), 40 * 40);
+        }
+    }
+}
+
+// An upright quad of a texture, in pixels, showing `uv` of it.
+std::vector<Point> Upright(Rect pixels, Rect uv, std::array<uint8_t, 4> tint) {
+    const Vec2 corners[] = {
+        pixels.Min(), {pixels.Max().x, pixels.y}, pixels.Max(), {pixels.x, pixels.Max().y}};
+    const Vec2 uvs[] = {uv.Min(), {uv.Max().x, uv.y}, uv.Max(), {uv.x, uv.Max().y}};
+    std::vector<Point> points;
+    for (const int corner : {0, 1, 2, 0, 2, 3}) points.push_back(At(corners[corner], uvs[corner], tint));
+    return points;
+}
+
+struct LanesCase {
+    const char* name;
+    Vec2i texture;
+    Rect pixels, uv;
+    PixelBox clip{0, 0, 64, 48};
+};
+
+// The upright textured quad, the most common thing drawn, is worked out several pixels at a time where the
+// processor can: to the byte as it is one at a time.
+TEST(RasterTest, UprightQuadsAreTheSameWhetherPixelsAreWorkedOutTogetherOrOneByOne) {
+    const LanesCase kCases[] = {
+        {"at the texture's own size", {24, 16}, {8, 8, 24, 16}, {0, 0, 1, 1}},
+        {"enlarged, between pixels", {24, 16}, {3.3f, 1.7f, 57.1f, 43.9f}, {0, 0, 1, 1}},
+        {"shrunk", {61, 47}, {10.2f, 6.6f, 21.3f, 17.1f}, {0, 0, 1, 1}},
+        {"an odd width, and clipped", {24, 16}, {1.5f, 2.5f, 41, 35}, {0, 0, 1, 1}, {6, 3, 29, 40}},
+        {"mirrored, and past the texture's edges", {9, 7}, {0, 0, 63, 47}, {1.4f, -0.3f, -0.6f, 1.2f}},
+        {"a texture two texels wide", {2, 5}, {5, 5, 44, 30}, {-0.2f, 0, 1.3f, 1}},
+        {"a texture one texel wide", {1, 4}, {5, 5, 44, 30}, {0, 0, 1, 1}},
+        {"a column of one pixel", {24, 16}, {20.2f, 0, 21.1f, 48}, {0, 0, 1, 1}},
+    };
+    const std::array<uint8_t, 4> kTints[] = {
+        {255, 255, 255, 255}, {255, 140, 30, 255}, {90, 255, 200, 120}, {200, 255, 255, 3}};
+    std::mt19937 random(5);
+    Picture ground(64, 48);
+    for (uint32_t& pixel : ground.pixels) pixel = random() | 0xFF000000;
+    for (const LanesCase& test : kCases) {
+        const raster::Texels image = Sprite(test.texture.x, test.texture.y, 9);
+        for (const std::array<uint8_t, 4>& tint : kTints) {
+            for (const bool additive : {false, true}) {
+                SCOPED_TRACE(testing::Message()
+                             << test.name << ", tint " << +tint[0] << " " << +tint[1] << " " << +tint[2]
+                             << " " << +tint[3] << (additive ? ", added" : ""));
+                const std::vector<Point> quad = Upright(test.pixels, test.uv, tint);
+                Picture together = ground, alone = ground;
+                together.canvas.pixels = together.pixels.data(), alone.canvas.pixels = alone.pixels.data();
+                raster::DrawTriangles(together.canvas, quad, &image, additive, test.clip,
+                                      raster::Lanes::Widest);
+                raster::DrawTriangles(alone.canvas, quad, &image, additive, test.clip, raster::Lanes::One);
+                EXPECT_NE(alone.pixels, ground.pixels) << "draws nothing to compare";
+                EXPECT_EQ(together.pixels, alone.pixels);
+            }
+        }
+    }
+}
+
+}  // namespace
