@@ -1,6 +1,5 @@
 #include "app/Launch.h"
 
-#include <fmt/core.h>
 #include <CLI/App.hpp>
 #include <CLI/Config.hpp>
 #include <CLI/Formatter.hpp>
@@ -39,9 +38,7 @@ template <class Step>
 void RunStartStep(Step step) {
     const int failuresBefore = Console::FailureCount();
     step();
-    if (Console::FailureCount() != failuresBefore) {
-        throw StartFailure(fmt::format("the game cannot start: {}", Console::LastFailure()));
-    }
+    if (Console::FailureCount() != failuresBefore) throw StartFailure(Console::LastFailure());
 }
 
 }  // namespace
@@ -72,10 +69,17 @@ void RegisterAllComponents() {
 }
 
 void StartGame(const LaunchOptions& options) {
-    LoadSettings(options);
-    OfferDesktopMethods();
-    RegisterAllComponents();
-    RunStartStep([] { Scene::Get().LoadNow("Loading"); });
-    // The first frame shows the loading screen, which asks for "Login"; the second enters that scene.
-    for (int frame = 0; frame < 2; ++frame) RunStartStep([] { Engine::Get().Step(0); });
+    try {
+        LoadSettings(options);
+        OfferDesktopMethods();
+        RegisterAllComponents();
+        RunStartStep([] { Scene::Get().LoadNow("Loading"); });
+        // The first frame shows the loading screen, which asks for "Login"; the second enters that scene.
+        for (int frame = 0; frame < 2; ++frame) RunStartStep([] { Engine::Get().Step(0); });
+    } catch (const StartFailure&) {
+        throw;
+    } catch (const std::exception& failure) {
+        // A damaged settings file, say: the player must hear of it the same way.
+        throw StartFailure(failure.what());
+    }
 }

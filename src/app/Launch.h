@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <stdexcept>
+#include <string>
 
 #include "engine/Engine.h"
 
@@ -24,11 +25,15 @@ struct LaunchOptions {
 // Lets templates name every component of the game.
 void RegisterAllComponents();
 
-// The way to the first screen failed; says why, as the exception that stopped it said.
+// The way to the first screen failed.
 struct StartFailure : std::runtime_error {
-    using std::runtime_error::runtime_error;
+    explicit StartFailure(const std::string& why)
+        : std::runtime_error("the game cannot start: " + why), cause(why) {}
+
+    // Why, as the exception that stopped it said.
+    std::string cause;
 };
 
 // With the engine running: reads the settings and goes through "Loading" to the first screen, with no game
-// time passing. Throws a StartFailure when anything on that way fails.
+// time passing. Throws a StartFailure when anything on that way fails, the settings file included.
 void StartGame(const LaunchOptions& options);

@@ -35,10 +35,10 @@ void Play(const LaunchOptions& launch) {
     Engine engine(std::move(options));
     try {
         window.OpenWhile("Plinkora", [&] { StartGame(launch); });
-    } catch (const StartFailure&) {
+    } catch (const StartFailure& failure) {
         // Else its window would show an empty background and vanish, with the cause only on standard error.
         // The desktop's message box may lack Chinese glyphs, so it says this in English only.
-        window.Alert("Plinkora", fmt::format("The game cannot start.\n\n{}", Console::LastFailure()));
+        window.Alert("Plinkora", fmt::format("The game cannot start.\n\n{}", failure.cause));
         throw;
     }
     if (const auto icon = Assets::Get().Load<Texture>("Icon")) window.SetIcon(icon->Pixels());

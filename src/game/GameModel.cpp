@@ -143,9 +143,10 @@ LevelPlace GameModel::getCurCustoms() const {
     for (const auto& [chapter, rows] : mChapterData) {
         // The guide's levels never get results, and would stay unpassed for good.
         if (chapter == kGuideChapter) continue;
-        for (const auto& row : rows) {
-            level = {chapter, row.custom};
-            if (!IsPassed(chapter, row.custom)) return level;
+        // A level is its row's place in the chapter, whatever number the row was stored with.
+        for (int customs = 1; customs <= std::ssize(rows); ++customs) {
+            level = {chapter, customs};
+            if (!IsPassed(chapter, customs)) return level;
         }
     }
     return level;

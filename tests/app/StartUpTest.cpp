@@ -64,8 +64,23 @@ TEST_F(StartUpTest, TheSettingsAndTheDebugOptionReachTheApplicationData) {
     EXPECT_TRUE(data.IsOpenDebug && data.IsOpenTestPanel);
 }
 
-TEST_F(StartUpTest, ASettingsFileThatWasAskedForMustExist) {
-    EXPECT_THROW(Start({.settingsFile = mFolder / "absent.toml"}), SettingsError);
+// What the player is shown in a message box is the failure's cause.
+TEST_F(StartUpTest, ASettingsFileThatIsDamagedOrAskedForAndMissingEndsTheStartAsAFailure) {
+    const std::filesystem::path standard = Engine::Get().GetFolders().settings / "plinkora.toml";
+    const struct {
+        const char* name;
+        LaunchOptions options;
+        const char* cause;
+    } kCases[] = {
+        {"damaged", {}, "plinkora.toml:1:"},
+        {"missing", {.settingsFile = mFolder / "absent.toml"}, "absent.toml: cannot read"},
+    };
+    WriteFile(standard, "[gateway");
+    for (const auto& [name, options, cause] : kCases) {
+        SCOPED_TRACE(name);
+        EXPECT_THAT([&] { Start(options); }, testing::Throws<StartFailure>(testing::Field(
+                                                 &StartFailure::cause, testing::HasSubstr(cause))));
+    }
 }
 
 TEST_F(StartUpTest, AnalyticsStartOnlyWhenAskedForAndWithAKey) {

@@ -1,5 +1,7 @@
+#include "engine/io/Files.h"
 #include "engine/io/Preferences.h"
 #include "game/MenusFixture.h"
+#include "support/ProjectFile.h"
 
 using engine::Preferences;
 using testing::StartsWith;
@@ -56,6 +58,24 @@ TEST_F(GameModelTest, TheNextLevelIsTheFirstWithoutAResultAndNeverTheGuides) {
     EXPECT_EQ(mModel.CurLevelID(), 300);
     EXPECT_NE(mModel.ChapterName(30), "");
     EXPECT_EQ(mModel.ChapterName(kGuideChapter), "");
+}
+
+TEST_F(GameModelTest, TheNextLevelGoesByTheRowsPlaceWhenRowsAreStoredOutOfOrder) {
+    const std::string kFile = "BinConfigData/chapter.json";
+    std::string table = engine::ReadFile(ProjectFile("assets") / kFile).value();
+    // The first two rows of the first chapter, stored as levels 2 and 1.
+    table.replace(table.find(R"("custom":1,)"), 11, R"("custom":2,)");
+    table.replace(table.find(R"("custom":2,)", table.find(R"("custom":2,)") + 1), 11, R"("custom":1,)");
+    AddFile(kFile, table);
+    DataManager::Ins().LoadAll();
+    mModel.Init();
+    ASSERT_EQ(mModel.ChapterRows(1).at(0).custom, 2);
+
+    for (const std::string expected : {"1-1", "1-2", "1-3"}) {
+        const LevelPlace next = mModel.getCurCustoms();
+        EXPECT_EQ(next.Label(), expected);
+        Pass(next.LevelID());
+    }
 }
 
 TEST_F(GameModelTest, TheBestTimeAndTheBestStarsAreKeptApartAndOutlastARestart) {

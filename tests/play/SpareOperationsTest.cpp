@@ -59,6 +59,44 @@ TEST(SpareOperationsTest, TwoTapsEliminateAFacingPairAndAreReplayed) {
     EXPECT_EQ(player.Drawing(), ".../B../.B.");
 }
 
+// No control takes a tile of a recorded pair off the board before that pair's turn comes. Should anything
+// do so, the pair goes with it, and the pairs after it stay as they were recorded: in the chain wave, in
+// the replay of that wave, and in the replay of a tapped pair, where nothing lights up for the tile left.
+// Tiles are taken two of a face at a time, as the player's check of the board wants.
+TEST(SpareOperationsTest, APairWithATileGoneIsLeftOutAndTheOthersStayAsRecorded) {
+    Player player;
+    // The As' pair leaves the two upper pairs of Bs to one wave. The lowest two face nothing.
+    player.OpenLevel(Timed({"A.B.B/.A.../B..B./#####/B...B/.B#B."}, 6));
+    const Drag pairA{{0, 0}, Right, 1};
+    const auto takeAway = [&](std::initializer_list<Vec2i> cells) {
+        for (Vec2i cell : cells) PartsOf(player).puzzle.board.Remove(player.Cards()[cell]);
+    };
+
+    TapTwo(player, {0, 4}, {4, 4});
+    player.Make(pairA);
+    // Until the landing has planned the wave.
+    ASSERT_TRUE(player.WaitUntil([&] {
+        const std::optional<ReviewLayoutDt>& record = player.Parts().puzzle.history.Steps().back().record;
+        return record && !record->autoAllayCardList.empty();
+    }));
+    takeAway({{2, 0}, {0, 2}});
+    player.WaitForRest();
+    EXPECT_EQ(player.Drawing(), "....B/...../...B./#####/...../.B#B.");
+
+    ASSERT_TRUE(player.WaitFor("timeIsUpFlag"));
+    player.Tap("reviewGame");
+    takeAway({{0, 4}, {1, 5}});
+    bool lit = false;
+    ASSERT_TRUE(player.WaitUntil([&] {
+        lit |= player.Sees("selectEffect");
+        return player.Cards()[pairA.Target()] != nullptr;
+    }));
+    EXPECT_FALSE(lit);
+    takeAway({{2, 0}, {0, 2}});
+    ASSERT_TRUE(player.WaitFor("timeIsUpFlag"));
+    EXPECT_EQ(player.Drawing(), "....B/...../...B./#####/....B/..#B.");
+}
+
 TEST(SpareOperationsTest, TheClickGuideLeadsToGuideTwoWhereAWrongTapRaisesTheErrorFlag) {
     Player player({.preferences = {{"NoviceGuide", R"({"noviceGuideNumberOne":false})"}}});
     player.Tap("startGameBtn");

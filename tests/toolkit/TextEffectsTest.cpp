@@ -1,3 +1,4 @@
+#include "engine/Utf8.h"
 #include "toolkit/ToolkitTest.h"
 #include "toolkit/text/TextSpacing.h"
 
@@ -30,25 +31,31 @@ protected:
 TEST_F(TextEffects, ALongTextEndsInDotsThatAreDrawn) {
     Shot("text-effects");
     Step();
-    EXPECT_EQ(mCut->GetText(), "把牌推到同一行或同一列，...");
-    EXPECT_EQ(mCut->GetMesh().size(), 15u * 6);
+    EXPECT_EQ(mCut->GetText(), "把牌推到同一行或同一...");
+    EXPECT_EQ(mCut->GetMesh().size(), 13u * 6);
 
     mCut->SetText("短句");
     Step();
     EXPECT_EQ(mCut->GetText(), "短句");
 }
 
-TEST_F(TextEffects, TheDotsLeaveTheAuthoredOverflow) {
+TEST_F(TextEffects, OnlyATextThatCutsGetsDotsAndItDrawsThemAll) {
+    const std::string kLong = "一二三四五六七八九十";
     const std::pair<const char*, Text::Overflow> kCases[] = {
         {"show", Text::Overflow::Show}, {"cut", Text::Overflow::Cut}, {"shrink", Text::Overflow::Shrink}};
     for (const auto& [name, overflow] : kCases) {
-        const auto text =
-            Build(R"({"size": [120, 40], "Text": {"text": "一二三四五六七八九十", "overflow": ")" +
-                  std::string(name) + R"("}, "TextExtension": {}})")
-                ->Get<Text>();
+        SCOPED_TRACE(name);
+        const auto text = Build(R"({"size": [120, 40], "Text": {"text": ")" + kLong + R"(", "overflow": ")" +
+                                std::string(name) + R"("}, "TextExtension": {}})")
+                              ->Get<Text>();
         Step();
-        EXPECT_TRUE(text->GetText().ends_with("...")) << name;
-        EXPECT_EQ(text->GetOverflow(), overflow) << name;
+        EXPECT_EQ(text->GetOverflow(), overflow);
+        if (overflow != Text::Overflow::Cut) {
+            EXPECT_EQ(text->GetText(), kLong);
+            continue;
+        }
+        EXPECT_TRUE(text->GetText().ends_with("..."));
+        EXPECT_EQ(text->GetMesh().size(), DecodeUtf8(text->GetText()).size() * 6);
     }
 }
 

@@ -49,15 +49,7 @@ void Receiver::Receive() {
 }
 
 void Receiver::CutFrames() {
-    for (int i = 0; i < kFramesPerPass; ++i) {
-        const std::optional<std::string_view> frame = mFrames.Next();
-        if (!frame) return;
-        Decode(*frame);
-    }
-    mLink.WithConnection([](TcpConnection&) {
-        LogMgr::Ins().LogError("网络错误3");
-        PostToMessageLog("Recv->Error");
-    });
+    while (const std::optional<std::string_view> frame = mFrames.Next()) Decode(*frame);
 }
 
 void Receiver::Decode(std::string_view frame) {

@@ -12,15 +12,14 @@ class TcpLink;
 
 class Receiver {
 public:
-    // So that one burst cannot keep the job from receiving. The rest waits for the next receive.
-    static constexpr int kFramesPerPass = 101;
-
     Receiver(TcpLink& link, const IPacketHandler& codec);
 
     void ReceiverFunc();
 
 private:
     void Receive();
+    // Every whole frame held, so that none waits for bytes that may be long in coming. The queues stay
+    // bounded all the same: the job takes no more than a buffer's worth ahead of the main thread.
     void CutFrames();
     void Decode(std::string_view frame);
 

@@ -1,9 +1,17 @@
 #include "toolkit/text/TextExtension.h"
 
+#include <utility>
+
 #include "engine/Utf8.h"
 #include "engine/scene/Node.h"
 
 using namespace engine;
+
+namespace {
+
+constexpr std::string_view kDots = "...";
+
+}  // namespace
 
 void TextExtension::Created() { m_Text = GetNode()->Get<Text>(); }
 
@@ -15,12 +23,16 @@ void TextExtension::SetTextWithEllipsis() {
     if (m_strText == m_Text->GetText()) return;
     const std::u32string characters = DecodeUtf8(m_Text->GetText());
 
-    // What fits is measured as if the text were cut; then the text shows the dots as it was authored to.
-    const Text::Overflow authored = m_Text->GetOverflow();
-    m_Text->SetOverflow(Text::Overflow::Cut);
-    const size_t shown = m_Text->VisibleCount(m_Text->GetText());
-    m_Text->SetOverflow(authored);
-
-    if (shown < characters.size()) m_Text->SetText(EncodeUtf8(characters.substr(0, shown)) + "...");
+    // Measured as authored: a text that shows or shrinks what does not fit keeps all of it.
+    size_t shown = m_Text->VisibleCount(m_Text->GetText());
+    if (shown < characters.size()) {
+        // A text that cuts would cut the dots too, unless they fit after what is kept.
+        const auto withDots = [&](size_t kept) {
+            return EncodeUtf8(characters.substr(0, kept)).append(kDots);
+        };
+        while (shown > 0 && std::cmp_less(m_Text->VisibleCount(withDots(shown)), shown + kDots.size()))
+            --shown;
+        m_Text->SetText(withDots(shown));
+    }
     m_strText = m_Text->GetText();
 }

@@ -1,4 +1,5 @@
-// Cuts the text on its node to what fits the rectangle, and ends it with "...".
+// Cuts the text on its node to what its layout shows in the rectangle, and ends it with "...". Only a text
+// that cuts what does not fit is ever cut: one that shows or shrinks it keeps the whole text.
 #pragma once
 
 #include <optional>

@@ -6,7 +6,6 @@
 #include "config/LocalMsgIdConstants.h"
 #include "net/tcp/FrameCutter.h"
 #include "net/tcp/NetConnectProxy.h"
-#include "net/tcp/Receiver.h"
 #include "net/tcp/TcpClientTest.h"
 #include "proto/Login.pb.h"
 #include "proto/User.pb.h"
@@ -152,21 +151,15 @@ TEST_F(ConnectionTest, AFrameMayComeAByteAtATimeAndTheLogViewTellsOfIt) {
     EXPECT_EQ(TextIn(Ids::MSG_VIEW), lines + "Recv->Parse->[Success:nCmdSub=2002]");
 }
 
-TEST_F(ConnectionTest, ABurstArrivesWholeAndInOrderAroundABadBody) {
+TEST_F(ConnectionTest, ABurstArrivesWholeAndInOrderAroundABadBodyWithNoMoreBytes) {
     ASSERT_TRUE(Connect());
     std::vector<std::string> sent;
     std::string burst = LoginServer::Frame(kUser, kNotice, "\xff");
-    for (int i = 0; i < Receiver::kFramesPerPass + 20; ++i)
-        burst += NoticeFrame(sent.emplace_back(std::to_string(i)));
+    for (int i = 0; i < 150; ++i) burst += NoticeFrame(sent.emplace_back(std::to_string(i)));
     mServer.Send(burst);
-    ASSERT_TRUE(AwaitNotices(Receiver::kFramesPerPass - 1));
-
-    // What is over one pass follows with the next bytes.
-    mServer.Send(NoticeFrame(sent.emplace_back("next")));
     ASSERT_TRUE(AwaitNotices(sent.size()));
     EXPECT_EQ(mNotices, sent);
     EXPECT_EQ(mLog.Take("PacketHandler解析协议出现异常"), 1);
-    EXPECT_EQ(mLog.Take("网络错误3"), 1);
 }
 
 TEST_F(ConnectionTest, LongFramesPassAndAFloodNeverPilesUp) {
@@ -186,7 +179,6 @@ TEST_F(ConnectionTest, LongFramesPassAndAFloodNeverPilesUp) {
     // up, so that the reads which follow are as large as they come.
     const std::string frame = NoticeFrame(std::string(500, 'y'));
     const size_t count = 4 * FrameCutter::kLongestFrame / frame.size();
-    const size_t perLongest = FrameCutter::kLongestFrame / frame.size();
     std::string flood;
     for (size_t i = 0; i < count; ++i) flood += frame;
     mServer.Send(flood);
@@ -196,11 +188,9 @@ TEST_F(ConnectionTest, LongFramesPassAndAFloodNeverPilesUp) {
         still = now == unsent ? still + 1 : 0;
         unsent = now;
     }
-    // The frames of the last read that are over a pass wait for the next bytes.
-    EXPECT_TRUE(AwaitNotices(4 + count - perLongest));
+    EXPECT_TRUE(AwaitNotices(4 + count));
     Step();
     Client().Disconnect();
-    mLog.Take("网络错误3");
 
     size_t backlog = 0, mostBeforeARead = 0, cut = 0;
     for (const std::string& line : account) {
@@ -211,7 +201,7 @@ TEST_F(ConnectionTest, LongFramesPassAndAFloodNeverPilesUp) {
             backlog -= cut++ < 4 ? longFrame.size() : frame.size();
         }
     }
-    EXPECT_GE(cut, 4 + count - perLongest);
+    EXPECT_EQ(cut, 4 + count);
     EXPECT_LT(mostBeforeARead, size_t{FrameCutter::kLongestFrame});
 }
 

@@ -108,6 +108,29 @@ TEST_F(FrameTest, AStreamIsCutTheSameWhereverItIsSplit) {
     }
 }
 
+TEST_F(FrameTest, TheLongestFrameFromTheServerCarriesAMessageOf786418Bytes) {
+    // The prefix, DES blocks of 8 bytes, Base64, and 8 bytes of length and commands before the message.
+    constexpr size_t kLongestMessage = 786418;
+    mTypes->RegMsgTypeHandler(101, 2002, MessageTypeOf<User::NoticeMsg>());
+    const auto frameOf = [](size_t messageBytes) {
+        User::NoticeMsg notice;
+        // A tag and a length of three bytes go before the text.
+        notice.set_strmsg(std::string(messageBytes - 4, 'x'));
+        EXPECT_EQ(Serialize(notice).size(), messageBytes);
+        return LoginServer::Frame(101, 2002, Serialize(notice));
+    };
+
+    FrameCutter cutter(mCodec);
+    cutter.Append(frameOf(kLongestMessage));
+    const std::string_view longest = cutter.Next().value();
+    EXPECT_LE(longest.size(), size_t{FrameCutter::kLongestFrame});
+    EXPECT_EQ(FindMessage<User::NoticeMsg>(mCodec.HandlerRecv(longest).value().Msg)->strmsg().size(),
+              kLongestMessage - 4);
+
+    cutter.Append(frameOf(kLongestMessage + 1));
+    EXPECT_THROW(cutter.Next(), std::runtime_error);
+}
+
 TEST(MessagesTest, UndeclaredFieldsSurviveAndListsAreFilledAndPrinted) {
     const std::string withTagTwo = "\x08\x05\x18\x09\x10\x07";
     Express::FaceReq face;
