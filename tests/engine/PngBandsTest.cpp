@@ -1,6 +1,7 @@
 #include "engine/render/PngBands.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <zlib.h>
 
 #include <fstream>
@@ -55,37 +56,83 @@ std::string File(const std::vector<Chunk>& chunks) {
     return file;
 }
 
-std::string Without(const std::string& file, const std::string& kind) {
+std::string Without(const std::string& file, const std::string& kind = "baND") {
     std::vector<Chunk> chunks = Chunks(file);
     std::erase_if(chunks, [&](const Chunk& chunk) { return chunk.kind == kind; });
     return File(chunks);
 }
 
-// A page of the game's, RGBA or RGB, decoded in bands, gives the pixels that any decoder reads in it.
+std::optional<Bitmap> Banded(const std::string& file) { return DecodePngBands(file).picture; }
+
+std::string Header(uint32_t width, uint32_t height, int channels) {
+    return BigEndian(width) + BigEndian(height) + std::string{8, channels == 4 ? '\6' : '\2', 0, 0, 0};
+}
+
+// The chunks of a picture of `width` by `height` in bands of `rows`, written as the sheet builder does.
+std::vector<Chunk> BandedChunks(uint32_t width, uint32_t height, int channels, uint32_t rows) {
+    z_stream stream{};
+    deflateInit(&stream, 9);
+    std::string data(4096, '\0'), bands;
+    stream.next_out = reinterpret_cast<Bytef*>(data.data());
+    stream.avail_out = static_cast<uInt>(data.size());
+    for (uint32_t first = 0; first < height; first += rows) {
+        if (first > 0)
+            bands += BigEndian(first) + BigEndian(static_cast<uint32_t>(data.size() - stream.avail_out));
+        std::string lines;
+        for (uint32_t y = first; y < std::min(first + rows, height); ++y) {
+            lines += y == first ? '\0' : '\2';
+            for (uint32_t x = 0; x < width * channels; ++x) lines += static_cast<char>(x * 7 + y * 13);
+        }
+        stream.next_in = reinterpret_cast<Bytef*>(lines.data());
+        stream.avail_in = static_cast<uInt>(lines.size());
+        deflate(&stream, first + rows < height ? Z_FULL_FLUSH : Z_FINISH);
+    }
+    data.resize(data.size() - stream.avail_out);
+    deflateEnd(&stream);
+    return {{"IHDR", Header(width, height, channels)}, {"baND", bands}, {"IDAT", data}, {"IEND", ""}};
+}
+
+// The most memory that the process has held so far.
+size_t PeakBytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<size_t>(usage.ru_maxrss) * 1024;
+}
+
+// A page of the game's, RGBA or RGB, decoded in bands, gives the pixels that any decoder reads in it. Its
+// listing is named unsafe to copy, and a page written under the listing's old name is decoded alike.
 TEST(PngBandsTest, APageGivesThePixelsOfAnyDecoder) {
     for (const char* page : {"Icon@1x.png", "Backgrounds/Door@1x.png"}) {
         const std::string file = StoreFile(page);
         ASSERT_FALSE(file.empty()) << page;
-        const std::optional<Bitmap> banded = DecodePngBands(file);
-        const std::optional<Bitmap> plain = Bitmap::Decode(Without(file, "baNd"));
-        ASSERT_TRUE(banded) << page;
+        std::vector<std::string> kinds;
+        for (const Chunk& chunk : Chunks(file)) kinds.push_back(chunk.kind);
+        EXPECT_EQ(kinds, (std::vector<std::string>{"IHDR", "baND", "IDAT", "IEND"})) << page;
+
+        std::vector<Chunk> renamed = Chunks(file);
+        renamed[1].kind = "baNd";
+        const std::optional<Bitmap> plain = Bitmap::Decode(Without(file));
         ASSERT_TRUE(plain) << page;
-        EXPECT_EQ(banded->width, plain->width);
-        EXPECT_EQ(banded->height, plain->height);
-        EXPECT_TRUE(banded->pixels == plain->pixels) << page;
+        for (const std::string& banded : {file, File(renamed)}) {
+            const std::optional<Bitmap> picture = Banded(banded);
+            ASSERT_TRUE(picture) << page;
+            EXPECT_EQ(picture->width, plain->width);
+            EXPECT_EQ(picture->height, plain->height);
+            EXPECT_TRUE(picture->pixels == plain->pixels) << page;
+        }
     }
 }
 
 // A file whose bands are amiss is not decoded in bands; a picture that is whole is still decoded.
 TEST(PngBandsTest, BandsThatAreAmissAreNotFollowed) {
     const std::string file = StoreFile("Backgrounds/Door@1x.png");
-    const std::optional<Bitmap> plain = Bitmap::Decode(Without(file, "baNd"));
+    const std::optional<Bitmap> plain = Bitmap::Decode(Without(file));
     ASSERT_TRUE(plain);
     const auto edited = [&](const std::function<void(std::string & bands, std::string & data)>& edit) {
         std::vector<Chunk> chunks = Chunks(file);
         std::string *bands = nullptr, *data = nullptr;
         for (Chunk& chunk : chunks) {
-            if (chunk.kind == "baNd") bands = &chunk.content;
+            if (chunk.kind == "baND") bands = &chunk.content;
             if (chunk.kind == "IDAT") data = &chunk.content;
         }
         edit(*bands, *data);
@@ -111,10 +158,97 @@ TEST(PngBandsTest, BandsThatAreAmissAreNotFollowed) {
     std::string& damaged = cases[std::size(cases) - 1].file;
     damaged[damaged.size() / 2] ^= 0x55;
     for (const auto& [what, damaged, whole] : cases) {
-        EXPECT_FALSE(DecodePngBands(damaged)) << what;
+        EXPECT_FALSE(Banded(damaged)) << what;
         const std::optional<Bitmap> decoded = Bitmap::Decode(damaged);
         EXPECT_EQ(decoded && decoded->pixels == plain->pixels, whole) << what;
     }
 }
+
+// A file in bands that readers would read otherwise, or refuse, is left to the decoder for any picture:
+// the game shows what they show.
+TEST(PngBandsTest, AFileThatReadersReadOtherwiseIsNotDecodedInBands) {
+    // 3 by 4 RGBA and 4 by 4 RGB have rows of the same length.
+    const std::vector<Chunk> whole = BandedChunks(4, 4, 3, 2);
+    const auto edited = [&](const std::function<void(std::vector<Chunk>&)>& edit) {
+        std::vector<Chunk> chunks = whole;
+        edit(chunks);
+        return File(chunks);
+    };
+    const struct {
+        const char* what;
+        std::string file;
+    } cases[] = {
+        {"a second header", edited([](auto& chunks) {
+             chunks.insert(chunks.begin(), {"IHDR", Header(3, 4, 4)});
+         })},
+        {"the header after the data",
+         edited([](auto& chunks) { std::rotate(&chunks[0], &chunks[1], &chunks[3]); })},
+        {"a wrong sum of the stream", edited([](auto& chunks) { chunks[2].content.back() ^= 1; })},
+        // That of the first pixel.
+        {"a colour that is transparent", edited([](auto& chunks) {
+             chunks.insert(chunks.begin() + 1, {"tRNS", std::string("\0\0\0\7\0\x0e", 6)});
+         })},
+        {"an unknown critical chunk", edited([](auto& chunks) {
+             chunks.insert(chunks.begin() + 1, {"WHAT", ""});
+         })},
+    };
+    ASSERT_TRUE(Banded(File(whole)));
+    for (const auto& [what, file] : cases) {
+        EXPECT_FALSE(Banded(file)) << what;
+        const std::optional<Bitmap> shown = Bitmap::Decode(file), plain = Bitmap::Decode(Without(file));
+        EXPECT_EQ(shown.has_value(), plain.has_value()) << what;
+        if (shown && plain) {
+            EXPECT_EQ(shown->width, plain->width) << what;
+            EXPECT_TRUE(shown->pixels == plain->pixels) << what;
+        }
+    }
+}
+
+std::string Claiming(const std::string& data) {
+    const std::string bands = BigEndian(4096) + BigEndian(static_cast<uint32_t>(data.size() / 2));
+    return File({{"IHDR", Header(8192, 8192, 4)}, {"baND", bands}, {"IDAT", data}, {"IEND", ""}});
+}
+
+// Two empty bands, flushed: some 160 bytes in all.
+std::string FewBytes() {
+    std::string flushed(64, '\0');
+    z_stream stream{};
+    deflateInit(&stream, 9);
+    stream.next_out = reinterpret_cast<Bytef*>(flushed.data());
+    stream.avail_out = static_cast<uInt>(flushed.size());
+    deflate(&stream, Z_FULL_FLUSH);
+    flushed.resize(flushed.size() - stream.avail_out);
+    deflateEnd(&stream);
+    return Claiming(flushed + flushed.substr(2));
+}
+
+// Just long enough for what is claimed, and at once a block of a kind that deflate does not have.
+std::string Unreadable() { return Claiming("\x78\xda" + std::string(270'000, '\xff')); }
+
+struct Claim {
+    const char* what;
+    std::string (*file)();
+};
+
+class PngBandsClaimTest : public testing::TestWithParam<Claim> {};
+
+// A file in bands that claims more than its data could inflate to, or whose stream cannot be inflated from
+// its start, is refused before the picture is allocated, and not handed to a decoder that would allocate it.
+// Each case runs in a process of its own, since the measure is the most that the process ever held.
+TEST_P(PngBandsClaimTest, CostsNextToNothing) {
+    const std::string file = GetParam().file();
+    const size_t before = PeakBytes();
+    const BandedPng banded = DecodePngBands(file);
+    EXPECT_FALSE(banded.picture);
+    EXPECT_TRUE(banded.broken);
+    EXPECT_FALSE(Bitmap::Decode(file));
+    // The picture alone would be 256 MiB.
+    EXPECT_LT(PeakBytes() - before, 16u << 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(Claims, PngBandsClaimTest,
+                         testing::Values(Claim{"AFewBytes", FewBytes},
+                                         Claim{"DataThatDoesNotInflate", Unreadable}),
+                         [](const testing::TestParamInfo<Claim>& info) { return info.param.what; });
 
 }  // namespace
