@@ -209,7 +209,7 @@ std::string Claiming(const std::string& data) {
     return File({{"IHDR", Header(8192, 8192, 4)}, {"baND", bands}, {"IDAT", data}, {"IEND", ""}});
 }
 
-// Two empty bands, flushed: some 160 bytes in all.
+// Two empty bands, flushed: 89 bytes in all.
 std::string FewBytes() {
     std::string flushed(64, '\0');
     z_stream stream{};

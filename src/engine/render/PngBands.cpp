@@ -157,8 +157,8 @@ bool Unfilter(uint8_t kind, uint8_t* row, const uint8_t* above, size_t length, i
 
 enum class Outcome { Whole, Amiss, Damaged };
 
-// What a band's pixels are held in, at most, until the picture is whole: rows are kept as they come out of
-// the data, and a band that claims more than it holds costs no more than what it held.
+// A band's pixels are kept in blocks of at most this size until the picture is whole, each allocated as its
+// first row comes out of the data: a band that claims more rows than its data holds costs only those it held.
 constexpr size_t kBlockBytes = size_t{1} << 20;
 // Of the stored rows, inflated at once.
 constexpr size_t kInflatedAtOnce = size_t{64} << 10;
