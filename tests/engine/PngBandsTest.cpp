@@ -68,6 +68,50 @@ std::string Header(uint32_t width, uint32_t height, int channels) {
     return BigEndian(width) + BigEndian(height) + std::string{8, channels == 4 ? '\6' : '\2', 0, 0, 0};
 }
 
+// Rows of `length` bytes from `first` to `end`, as stored in a band: the first unfiltered, the others each
+// the difference from the one above.
+std::string Lines(uint32_t length, uint32_t first, uint32_t end) {
+    std::string lines;
+    for (uint32_t y = first; y < end; ++y) {
+        lines += y == first ? '\0' : '\2';
+        for (uint32_t x = 0; x < length; ++x) lines += static_cast<char>(x * 7 + y * 13);
+    }
+    return lines;
+}
+
+std::string Deflated(std::string lines, int windowBits, int flush) {
+    z_stream stream{};
+    deflateInit2(&stream, 9, Z_DEFLATED, windowBits, 8, Z_DEFAULT_STRATEGY);
+    std::string data(4096, '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(lines.data());
+    stream.avail_in = static_cast<uInt>(lines.size());
+    stream.next_out = reinterpret_cast<Bytef*>(data.data());
+    stream.avail_out = static_cast<uInt>(data.size());
+    deflate(&stream, flush);
+    data.resize(data.size() - stream.avail_out);
+    deflateEnd(&stream);
+    return data;
+}
+
+// 4 by 4 RGB in two bands, the first of whose parts ends in the header of a stored block that holds all
+// of the second part. Read apart, the parts give the picture, and the stream's sum is that of its rows;
+// read through, the second part is stored bytes, taken for rows.
+std::string EndingInsideABlock() {
+    const std::string first = Lines(12, 0, 2), second = Lines(12, 2, 4);
+    const std::string stored = Deflated(second, -MAX_WBITS, Z_FINISH);
+    const auto length = static_cast<uint16_t>(stored.size());
+    const std::string data = Deflated(first, MAX_WBITS, Z_FULL_FLUSH) + '\0' + static_cast<char>(length) +
+                             static_cast<char>(length >> 8) + static_cast<char>(~length) +
+                             static_cast<char>(~length >> 8) + stored;
+    const std::string rows = first + second;
+    const auto sum = adler32(1, reinterpret_cast<const Bytef*>(rows.data()), static_cast<uInt>(rows.size()));
+    const std::string bands = BigEndian(2) + BigEndian(static_cast<uint32_t>(data.size() - stored.size()));
+    return File({{"IHDR", Header(4, 4, 3)},
+                 {"baND", bands},
+                 {"IDAT", data + BigEndian(static_cast<uint32_t>(sum))},
+                 {"IEND", ""}});
+}
+
 // The chunks of a picture of `width` by `height` in bands of `rows`, written as the sheet builder does.
 std::vector<Chunk> BandedChunks(uint32_t width, uint32_t height, int channels, uint32_t rows) {
     z_stream stream{};
@@ -78,11 +122,7 @@ std::vector<Chunk> BandedChunks(uint32_t width, uint32_t height, int channels, u
     for (uint32_t first = 0; first < height; first += rows) {
         if (first > 0)
             bands += BigEndian(first) + BigEndian(static_cast<uint32_t>(data.size() - stream.avail_out));
-        std::string lines;
-        for (uint32_t y = first; y < std::min(first + rows, height); ++y) {
-            lines += y == first ? '\0' : '\2';
-            for (uint32_t x = 0; x < width * channels; ++x) lines += static_cast<char>(x * 7 + y * 13);
-        }
+        std::string lines = Lines(width * channels, first, std::min(first + rows, height));
         stream.next_in = reinterpret_cast<Bytef*>(lines.data());
         stream.avail_in = static_cast<uInt>(lines.size());
         deflate(&stream, first + rows < height ? Z_FULL_FLUSH : Z_FINISH);
@@ -191,6 +231,7 @@ TEST(PngBandsTest, AFileThatReadersReadOtherwiseIsNotDecodedInBands) {
         {"an unknown critical chunk", edited([](auto& chunks) {
              chunks.insert(chunks.begin() + 1, {"WHAT", ""});
          })},
+        {"a band that ends inside a block", EndingInsideABlock()},
     };
     ASSERT_TRUE(Banded(File(whole)));
     for (const auto& [what, file] : cases) {

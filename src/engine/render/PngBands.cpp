@@ -241,14 +241,25 @@ DecodedBand DecodeBand(const Png& png, size_t index) {
         std::memcpy(lines.data(), &lines[count * line], line);
     }
     if (first) band.sum = stream.adler;
-    // Nothing may follow the rows in the part but the flush, or the stream's end.
+    // Nothing may follow the rows in the part but the flush, or the stream's end. Taken a block at a time,
+    // so that a part is seen to end where the next one can begin: between two blocks, on a byte's edge.
+    // One that ends inside a block would leave the rest of it to be read as the next part's own.
     uint8_t beyond = 0;
-    if (fill(&beyond, 1)) return band;
+    stream.next_out = &beyond;
+    stream.avail_out = 1;
+    while (result == Z_OK && stream.avail_out == 1 && stream.avail_in > 0) result = inflate(&stream, Z_BLOCK);
     judge();
-    if (band.outcome == Outcome::Damaged) return band;
-    // A part without the header ends before the stream's sum, which the part with it would read.
-    const uInt left = last && !first ? 4 : 0;
-    if (stream.avail_in != left || result != (last ? Z_STREAM_END : Z_BUF_ERROR)) return band;
+    if (band.outcome == Outcome::Damaged || stream.avail_out == 0) return band;
+    if (last) {
+        // A part without the header ends before the stream's sum, which the part with it would read.
+        if (result != Z_STREAM_END || stream.avail_in != (first ? 0 : 4)) return band;
+    } else {
+        constexpr int kBetweenBlocks = 128, kInTheLastBlock = 64, kBitsLeft = 7;
+        if (result != Z_OK || stream.avail_in != 0 || !(stream.data_type & kBetweenBlocks) ||
+            (stream.data_type & (kInTheLastBlock | kBitsLeft))) {
+            return band;
+        }
+    }
     band.outcome = Outcome::Whole;
     return band;
 }
