@@ -252,14 +252,7 @@ std::string Claiming(const std::string& data) {
 
 // Two empty bands, flushed: 89 bytes in all.
 std::string FewBytes() {
-    std::string flushed(64, '\0');
-    z_stream stream{};
-    deflateInit(&stream, 9);
-    stream.next_out = reinterpret_cast<Bytef*>(flushed.data());
-    stream.avail_out = static_cast<uInt>(flushed.size());
-    deflate(&stream, Z_FULL_FLUSH);
-    flushed.resize(flushed.size() - stream.avail_out);
-    deflateEnd(&stream);
+    const std::string flushed = Deflated("", MAX_WBITS, Z_FULL_FLUSH);
     return Claiming(flushed + flushed.substr(2));
 }
 
