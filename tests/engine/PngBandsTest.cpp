@@ -1,6 +1,7 @@
 #include "engine/render/PngBands.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <zlib.h>
 
 #include <fstream>
@@ -55,37 +56,123 @@ std::string File(const std::vector<Chunk>& chunks) {
     return file;
 }
 
-std::string Without(const std::string& file, const std::string& kind) {
+std::string Without(const std::string& file, const std::string& kind = "baND") {
     std::vector<Chunk> chunks = Chunks(file);
     std::erase_if(chunks, [&](const Chunk& chunk) { return chunk.kind == kind; });
     return File(chunks);
 }
 
-// A page of the game's, RGBA or RGB, decoded in bands, gives the pixels that any decoder reads in it.
+std::optional<Bitmap> Banded(const std::string& file) { return DecodePngBands(file).picture; }
+
+std::string Header(uint32_t width, uint32_t height, int channels) {
+    return BigEndian(width) + BigEndian(height) + std::string{8, channels == 4 ? '\6' : '\2', 0, 0, 0};
+}
+
+// Rows of `length` bytes from `first` to `end`, as stored in a band: the first unfiltered, the others each
+// the difference from the one above.
+std::string Lines(uint32_t length, uint32_t first, uint32_t end) {
+    std::string lines;
+    for (uint32_t y = first; y < end; ++y) {
+        lines += y == first ? '\0' : '\2';
+        for (uint32_t x = 0; x < length; ++x) lines += static_cast<char>(x * 7 + y * 13);
+    }
+    return lines;
+}
+
+std::string Deflated(std::string lines, int windowBits, int flush) {
+    z_stream stream{};
+    deflateInit2(&stream, 9, Z_DEFLATED, windowBits, 8, Z_DEFAULT_STRATEGY);
+    std::string data(4096, '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(lines.data());
+    stream.avail_in = static_cast<uInt>(lines.size());
+    stream.next_out = reinterpret_cast<Bytef*>(data.data());
+    stream.avail_out = static_cast<uInt>(data.size());
+    deflate(&stream, flush);
+    data.resize(data.size() - stream.avail_out);
+    deflateEnd(&stream);
+    return data;
+}
+
+// 4 by 4 RGB in two bands, the first of whose parts ends in the header of a stored block that holds all
+// of the second part. Read apart, the parts give the picture, and the stream's sum is that of its rows;
+// read through, the second part is stored bytes, taken for rows.
+std::string EndingInsideABlock() {
+    const std::string first = Lines(12, 0, 2), second = Lines(12, 2, 4);
+    const std::string stored = Deflated(second, -MAX_WBITS, Z_FINISH);
+    const auto length = static_cast<uint16_t>(stored.size());
+    const std::string data = Deflated(first, MAX_WBITS, Z_FULL_FLUSH) + '\0' + static_cast<char>(length) +
+                             static_cast<char>(length >> 8) + static_cast<char>(~length) +
+                             static_cast<char>(~length >> 8) + stored;
+    const std::string rows = first + second;
+    const auto sum = adler32(1, reinterpret_cast<const Bytef*>(rows.data()), static_cast<uInt>(rows.size()));
+    const std::string bands = BigEndian(2) + BigEndian(static_cast<uint32_t>(data.size() - stored.size()));
+    return File({{"IHDR", Header(4, 4, 3)},
+                 {"baND", bands},
+                 {"IDAT", data + BigEndian(static_cast<uint32_t>(sum))},
+                 {"IEND", ""}});
+}
+
+// The chunks of a picture of `width` by `height` in bands of `rows`, written as the sheet builder does.
+std::vector<Chunk> BandedChunks(uint32_t width, uint32_t height, int channels, uint32_t rows) {
+    z_stream stream{};
+    deflateInit(&stream, 9);
+    std::string data(4096, '\0'), bands;
+    stream.next_out = reinterpret_cast<Bytef*>(data.data());
+    stream.avail_out = static_cast<uInt>(data.size());
+    for (uint32_t first = 0; first < height; first += rows) {
+        if (first > 0)
+            bands += BigEndian(first) + BigEndian(static_cast<uint32_t>(data.size() - stream.avail_out));
+        std::string lines = Lines(width * channels, first, std::min(first + rows, height));
+        stream.next_in = reinterpret_cast<Bytef*>(lines.data());
+        stream.avail_in = static_cast<uInt>(lines.size());
+        deflate(&stream, first + rows < height ? Z_FULL_FLUSH : Z_FINISH);
+    }
+    data.resize(data.size() - stream.avail_out);
+    deflateEnd(&stream);
+    return {{"IHDR", Header(width, height, channels)}, {"baND", bands}, {"IDAT", data}, {"IEND", ""}};
+}
+
+// The most memory that the process has held so far.
+size_t PeakBytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<size_t>(usage.ru_maxrss) * 1024;
+}
+
+// A page of the game's, RGBA or RGB, decoded in bands, gives the pixels that any decoder reads in it. Its
+// listing is named unsafe to copy, and a page written under the listing's old name is decoded alike.
 TEST(PngBandsTest, APageGivesThePixelsOfAnyDecoder) {
     for (const char* page : {"Icon@1x.png", "Backgrounds/Door@1x.png"}) {
         const std::string file = StoreFile(page);
         ASSERT_FALSE(file.empty()) << page;
-        const std::optional<Bitmap> banded = DecodePngBands(file);
-        const std::optional<Bitmap> plain = Bitmap::Decode(Without(file, "baNd"));
-        ASSERT_TRUE(banded) << page;
+        std::vector<std::string> kinds;
+        for (const Chunk& chunk : Chunks(file)) kinds.push_back(chunk.kind);
+        EXPECT_EQ(kinds, (std::vector<std::string>{"IHDR", "baND", "IDAT", "IEND"})) << page;
+
+        std::vector<Chunk> renamed = Chunks(file);
+        renamed[1].kind = "baNd";
+        const std::optional<Bitmap> plain = Bitmap::Decode(Without(file));
         ASSERT_TRUE(plain) << page;
-        EXPECT_EQ(banded->width, plain->width);
-        EXPECT_EQ(banded->height, plain->height);
-        EXPECT_TRUE(banded->pixels == plain->pixels) << page;
+        for (const std::string& banded : {file, File(renamed)}) {
+            const std::optional<Bitmap> picture = Banded(banded);
+            ASSERT_TRUE(picture) << page;
+            EXPECT_EQ(picture->width, plain->width);
+            EXPECT_EQ(picture->height, plain->height);
+            EXPECT_TRUE(picture->pixels == plain->pixels) << page;
+        }
     }
 }
 
 // A file whose bands are amiss is not decoded in bands; a picture that is whole is still decoded.
 TEST(PngBandsTest, BandsThatAreAmissAreNotFollowed) {
     const std::string file = StoreFile("Backgrounds/Door@1x.png");
-    const std::optional<Bitmap> plain = Bitmap::Decode(Without(file, "baNd"));
+    const std::optional<Bitmap> plain = Bitmap::Decode(Without(file));
     ASSERT_TRUE(plain);
     const auto edited = [&](const std::function<void(std::string & bands, std::string & data)>& edit) {
         std::vector<Chunk> chunks = Chunks(file);
         std::string *bands = nullptr, *data = nullptr;
         for (Chunk& chunk : chunks) {
-            if (chunk.kind == "baNd") bands = &chunk.content;
+            if (chunk.kind == "baND") bands = &chunk.content;
             if (chunk.kind == "IDAT") data = &chunk.content;
         }
         edit(*bands, *data);
@@ -111,10 +198,108 @@ TEST(PngBandsTest, BandsThatAreAmissAreNotFollowed) {
     std::string& damaged = cases[std::size(cases) - 1].file;
     damaged[damaged.size() / 2] ^= 0x55;
     for (const auto& [what, damaged, whole] : cases) {
-        EXPECT_FALSE(DecodePngBands(damaged)) << what;
+        EXPECT_FALSE(Banded(damaged)) << what;
         const std::optional<Bitmap> decoded = Bitmap::Decode(damaged);
         EXPECT_EQ(decoded && decoded->pixels == plain->pixels, whole) << what;
     }
 }
+
+// A file in bands that readers would read otherwise, or refuse, is left to the decoder for any picture:
+// the game shows what they show.
+TEST(PngBandsTest, AFileThatReadersReadOtherwiseIsNotDecodedInBands) {
+    // 3 by 4 RGBA and 4 by 4 RGB have rows of the same length.
+    const std::vector<Chunk> whole = BandedChunks(4, 4, 3, 2);
+    const auto edited = [&](const std::function<void(std::vector<Chunk>&)>& edit) {
+        std::vector<Chunk> chunks = whole;
+        edit(chunks);
+        return File(chunks);
+    };
+    const struct {
+        const char* what;
+        std::string file;
+    } cases[] = {
+        {"a second header", edited([](auto& chunks) {
+             chunks.insert(chunks.begin(), {"IHDR", Header(3, 4, 4)});
+         })},
+        {"the header after the data",
+         edited([](auto& chunks) { std::rotate(&chunks[0], &chunks[1], &chunks[3]); })},
+        {"a wrong sum of the stream", edited([](auto& chunks) { chunks[2].content.back() ^= 1; })},
+        // That of the first pixel.
+        {"a colour that is transparent", edited([](auto& chunks) {
+             chunks.insert(chunks.begin() + 1, {"tRNS", std::string("\0\0\0\7\0\x0e", 6)});
+         })},
+        {"an unknown critical chunk", edited([](auto& chunks) {
+             chunks.insert(chunks.begin() + 1, {"WHAT", ""});
+         })},
+        {"a band that ends inside a block", EndingInsideABlock()},
+    };
+    ASSERT_TRUE(Banded(File(whole)));
+    for (const auto& [what, file] : cases) {
+        EXPECT_FALSE(Banded(file)) << what;
+        const std::optional<Bitmap> shown = Bitmap::Decode(file), plain = Bitmap::Decode(Without(file));
+        EXPECT_EQ(shown.has_value(), plain.has_value()) << what;
+        if (shown && plain) {
+            EXPECT_EQ(shown->width, plain->width) << what;
+            EXPECT_TRUE(shown->pixels == plain->pixels) << what;
+        }
+    }
+}
+
+std::string Claiming(const std::string& data) {
+    const std::string bands = BigEndian(4096) + BigEndian(static_cast<uint32_t>(data.size() / 2));
+    return File({{"IHDR", Header(8192, 8192, 4)}, {"baND", bands}, {"IDAT", data}, {"IEND", ""}});
+}
+
+// Two empty bands, flushed: 89 bytes in all.
+std::string FewBytes() {
+    const std::string flushed = Deflated("", MAX_WBITS, Z_FULL_FLUSH);
+    return Claiming(flushed + flushed.substr(2));
+}
+
+// Just long enough for what is claimed, and at once a block of a kind that deflate does not have.
+std::string Unreadable() { return Claiming("\x78\xda" + std::string(270'000, '\xff')); }
+
+struct Claim {
+    const char* what;
+    std::string (*file)();
+};
+
+class PngBandsClaimTest : public testing::TestWithParam<Claim> {};
+
+// A file in bands that claims more than its data could inflate to, or whose stream cannot be inflated from
+// its start, is refused before the picture is allocated, and not handed to a decoder that would allocate it.
+// Each case runs in a process of its own, since the measure is the most that the process ever held.
+TEST_P(PngBandsClaimTest, CostsNextToNothing) {
+    const std::string file = GetParam().file();
+    const size_t before = PeakBytes();
+    const BandedPng banded = DecodePngBands(file);
+    EXPECT_FALSE(banded.picture);
+    EXPECT_TRUE(banded.broken);
+    EXPECT_FALSE(Bitmap::Decode(file));
+    // The picture alone would be 256 MiB.
+    EXPECT_LT(PeakBytes() - before, 16u << 20);
+}
+
+// The sum of a band's rows, worked out several bytes at a time, is the one that zlib works out, for lengths
+// about the vectors' and the blocks', and for bytes all at their highest, where sums come nearest to
+// overflowing.
+TEST(PngBandsTest, TheSumOfRowsIsZlibsSum) {
+    std::string bytes(300'007, '\xff'), mixed(bytes.size(), '\0');
+    for (size_t i = 0; i < mixed.size(); ++i) mixed[i] = static_cast<char>(i * 2654435761u >> 13);
+    for (const std::string& content : {bytes, mixed}) {
+        const auto* data = reinterpret_cast<const uint8_t*>(content.data());
+        for (const uint32_t from : {1u, 0xfff0'fff0u}) {
+            for (const size_t count : {0, 1, 15, 16, 17, 4095, 4096, 4097, 4113, 65543, 300'007}) {
+                EXPECT_EQ(AdlerSum(from, data, count), adler32(from, data, static_cast<uInt>(count)))
+                    << count << " bytes from " << from;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Claims, PngBandsClaimTest,
+                         testing::Values(Claim{"AFewBytes", FewBytes},
+                                         Claim{"DataThatDoesNotInflate", Unreadable}),
+                         [](const testing::TestParamInfo<Claim>& info) { return info.param.what; });
 
 }  // namespace

@@ -110,8 +110,9 @@ def save_png(page, path):
     """Writes a page in bands of rows that can be decoded apart: each band's first row is left unfiltered
     and every other row is filtered against the one above (the game undoes that in little more than half
     the time of filters chosen row by row), and the compressed stream is flushed whole at each band, so
-    that it can be inflated from there. A private chunk, baNd, lists where each band after the first
-    starts: its first row and its offset in the image data, both 32-bit. Any other reader sees a plain
+    that it can be inflated from there. A private chunk, baND, lists where each band after the first
+    starts: its first row and its offset in the image data, both 32-bit. Its name marks it unsafe to copy,
+    since the offsets no longer hold once the data is compressed again. Any other reader sees a plain
     PNG file."""
     pixels = np.asarray(page, dtype=np.uint8)
     height, width, channels = pixels.shape
@@ -138,7 +139,7 @@ def save_png(page, path):
 
     header = struct.pack(">IIBBBBB", width, height, 8, {3: 2, 4: 6}[channels], 0, 0, 0)
     with open(path, "wb") as file:
-        file.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"baNd", bands))
+        file.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"baND", bands))
         file.write(chunk(b"IDAT", data) + chunk(b"IEND", b""))
 
 

@@ -2,10 +2,16 @@
 
 #include <zlib.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <future>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -13,13 +19,19 @@ namespace engine {
 namespace {
 
 constexpr std::string_view kSignature{"\x89PNG\r\n\x1a\n", 8};
+constexpr std::string_view kListing{"baND"}, kOldListing{"baNd"};
 constexpr uint32_t kLongestSide = 8192;
+// No deflate stream inflates to more than this many times its own length: at best, two bits of it give a
+// match of 258 bytes.
+constexpr size_t kMostInflated = 1032;
 
 uint32_t BigEndian(std::string_view bytes, size_t at) {
     uint32_t value = 0;
     for (size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<uint8_t>(bytes[at + i]);
     return value;
 }
+
+bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 struct Band {
     uint32_t firstRow, offset;
@@ -29,81 +41,82 @@ struct Png {
     int width = 0, height = 0, channels = 0;
     std::string_view data;
     std::vector<Band> bands;
+
+    size_t Line() const { return static_cast<size_t>(width) * channels + 1; }
 };
 
-std::optional<Png> Parse(std::string_view file) {
-    if (!file.starts_with(kSignature)) return std::nullopt;
-    Png png;
+enum class Verdict { Banded, Other, Broken };
+
+// The header, the listing and the image data, when the file is in bands. A file that is amiss in any way
+// that a reader could mind is another decoder's to judge; only one that claims more rows than its data
+// could hold is broken for every reader.
+Verdict Parse(std::string_view file, Png& png) {
+    if (!file.starts_with(kSignature)) return Verdict::Other;
+    bool listed = false, ended = false, amiss = false;
     int images = 0;
-    for (size_t at = kSignature.size(); at + 12 <= file.size();) {
-        const uint32_t length = BigEndian(file, at);
-        if (length > file.size() - at - 12) return std::nullopt;
-        const std::string_view kind = file.substr(at + 4, 4), content = file.substr(at + 8, length);
-        const std::string_view checked = file.substr(at + 4, length + 4);
-        const bool read = kind == "IHDR" || kind == "baNd" || kind == "IDAT";
-        if (read && crc32(0, reinterpret_cast<const Bytef*>(checked.data()),
-                          static_cast<uInt>(checked.size())) != BigEndian(file, at + 8 + length)) {
-            return std::nullopt;
-        }
-        if (kind == "IHDR") {
-            if (length != 13) return std::nullopt;
-            if (BigEndian(content, 0) > kLongestSide || BigEndian(content, 4) > kLongestSide)
-                return std::nullopt;
-            png.width = static_cast<int>(BigEndian(content, 0));
-            png.height = static_cast<int>(BigEndian(content, 4));
-            const auto byte = [&](size_t i) { return static_cast<uint8_t>(content[i]); };
-            // 8 bits a channel, RGB or RGBA, no interlacing.
-            if (byte(8) != 8 || (byte(9) != 2 && byte(9) != 6) || byte(10) || byte(11) || byte(12)) {
-                return std::nullopt;
-            }
-            png.channels = byte(9) == 6 ? 4 : 3;
-        } else if (kind == "baNd") {
-            if (length % 8 != 0) return std::nullopt;
-            for (size_t i = 0; i < length; i += 8)
-                png.bands.push_back({BigEndian(content, i), BigEndian(content, i + 4)});
-        } else if (kind == "IDAT") {
-            if (++images > 1) return std::nullopt;
-            png.data = content;
-        } else if (kind == "IEND") {
+    size_t imageBytes = 0;  // of every image chunk, as far as the file holds it
+    for (size_t at = kSignature.size(); !ended && at < file.size(); at += 12 + BigEndian(file, at)) {
+        if (file.size() - at < 12) {
+            amiss = true;
             break;
         }
-        at += 12 + length;
+        const uint32_t length = BigEndian(file, at);
+        const std::string_view kind = file.substr(at + 4, 4);
+        if (length > file.size() - at - 12) {
+            if (kind == "IDAT") imageBytes += file.size() - at - 8;
+            amiss = true;
+            break;
+        }
+        const std::string_view content = file.substr(at + 8, length),
+                               checked = file.substr(at + 4, length + 4);
+        const bool summed = crc32(0, reinterpret_cast<const Bytef*>(checked.data()),
+                                  static_cast<uInt>(checked.size())) == BigEndian(file, at + 8 + length);
+        if (at == kSignature.size()) {
+            if (kind != "IHDR" || length != 13 || !summed) return Verdict::Other;
+            const auto byte = [&](size_t i) { return static_cast<uint8_t>(content[i]); };
+            // 8 bits a channel, RGB or RGBA, no interlacing.
+            if (byte(8) != 8 || (byte(9) != 2 && byte(9) != 6) || byte(10) || byte(11) || byte(12))
+                return Verdict::Other;
+            const uint32_t width = BigEndian(content, 0), height = BigEndian(content, 4);
+            if (width == 0 || height == 0 || width > kLongestSide || height > kLongestSide)
+                return Verdict::Other;
+            png.width = static_cast<int>(width);
+            png.height = static_cast<int>(height);
+            png.channels = byte(9) == 6 ? 4 : 3;
+            continue;
+        }
+        amiss = amiss || !summed || !std::all_of(kind.begin(), kind.end(), IsLetter);
+        if (kind == kListing || kind == kOldListing) {
+            amiss = amiss || listed || length % 8 != 0;
+            listed = true;
+            for (size_t i = 0; i + 8 <= length; i += 8)
+                png.bands.push_back({BigEndian(content, i), BigEndian(content, i + 4)});
+        } else if (kind == "IDAT") {
+            amiss = amiss || ++images > 1;
+            imageBytes += length;
+            png.data = content;
+        } else if (kind == "IEND") {
+            ended = true;
+        } else if (kind == "tRNS") {
+            // A colour that is to be transparent: the bands would show it opaque.
+            amiss = true;
+        } else if (kind != "PLTE" && !(kind[0] & 0x20)) {
+            // A critical chunk that is not known here.
+            amiss = true;
+        }
     }
-    if (png.width <= 0 || png.height <= 0 || images != 1 || png.bands.empty()) return std::nullopt;
+    if (!listed) return Verdict::Other;
+    if (png.height * png.Line() > kMostInflated * imageBytes) return Verdict::Broken;
+    if (amiss || !ended || images != 1) return Verdict::Other;
     png.bands.insert(png.bands.begin(), Band{0, 0});
     for (size_t i = 1; i < png.bands.size(); ++i) {
         const Band &before = png.bands[i - 1], &band = png.bands[i];
         if (band.firstRow <= before.firstRow || band.firstRow >= static_cast<uint32_t>(png.height) ||
             band.offset <= before.offset || band.offset >= png.data.size()) {
-            return std::nullopt;
+            return Verdict::Other;
         }
     }
-    return png;
-}
-
-// The band's rows as stored, a filter byte before each, from exactly the band's part of the data; the
-// first band's part begins with the stream's header, and the last one's ends the stream.
-bool Inflate(std::string_view part, bool first, bool last, std::vector<uint8_t>& lines) {
-    z_stream stream{};
-    if (inflateInit2(&stream, first ? MAX_WBITS : -MAX_WBITS) != Z_OK) return false;
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(part.data()));
-    stream.avail_in = static_cast<uInt>(part.size());
-    stream.next_out = lines.data();
-    stream.avail_out = static_cast<uInt>(lines.size());
-    int result = Z_OK;
-    while (result == Z_OK && stream.avail_out > 0) result = inflate(&stream, Z_SYNC_FLUSH);
-    bool whole = stream.avail_out == 0 && (result == Z_OK || result == Z_STREAM_END);
-    // Nothing may follow the rows in the part but the flush, or the stream's end.
-    uint8_t beyond = 0;
-    stream.next_out = &beyond;
-    stream.avail_out = 1;
-    while (whole && result == Z_OK) result = inflate(&stream, Z_SYNC_FLUSH);
-    // A part without the header ends before the stream's checksum, which the part with it would read.
-    const uInt left = last && !first ? 4 : 0;
-    whole = whole && stream.avail_out == 1 && stream.avail_in == left &&
-            result == (last ? Z_STREAM_END : Z_BUF_ERROR);
-    inflateEnd(&stream);
-    return whole;
+    return png.bands.size() > 1 ? Verdict::Banded : Verdict::Other;
 }
 
 uint8_t Paeth(int left, int up, int upLeft) {
@@ -142,53 +155,195 @@ bool Unfilter(uint8_t kind, uint8_t* row, const uint8_t* above, size_t length, i
     }
 }
 
-bool DecodeBand(const Png& png, size_t index, Bitmap& bitmap) {
-    const Band& band = png.bands[index];
-    const uint32_t end = index + 1 < png.bands.size() ? png.bands[index + 1].firstRow : png.height;
-    const size_t length = static_cast<size_t>(png.width) * png.channels, line = length + 1;
-    std::vector<uint8_t> lines((end - band.firstRow) * line);
-    const bool last = index + 1 == png.bands.size();
+enum class Outcome { Whole, Amiss, Damaged };
+
+// A band's pixels are kept in blocks of at most this size until the picture is whole, each allocated as its
+// first row comes out of the data: a band that claims more rows than its data holds costs only those it held.
+constexpr size_t kBlockBytes = size_t{1} << 20;
+// Of the stored rows, inflated at once.
+constexpr size_t kInflatedAtOnce = size_t{64} << 10;
+
+struct DecodedBand {
+    Outcome outcome = Outcome::Amiss;
+    // RGBA, as many rows as have come out of the band's data so far.
+    std::vector<std::vector<uint8_t>> blocks;
+    // Of the rows as stored, filter bytes and all.
+    size_t inflated = 0;
+    uLong sum = adler32(0, nullptr, 0);
+};
+
+// The band's rows, from exactly the band's part of the data; the first band's part begins with the
+// stream's header, and the last one's ends the stream. The first band's part is where every reader begins,
+// so what is wrong in it is wrong for all of them, not just for the listing.
+DecodedBand DecodeBand(const Png& png, size_t index) {
+    DecodedBand band;
+    const bool first = index == 0, last = index + 1 == png.bands.size();
+    const uint32_t top = png.bands[index].firstRow, end = last ? png.height : png.bands[index + 1].firstRow;
+    const size_t line = png.Line(), length = line - 1,
+                 pixelRow = static_cast<size_t>(png.width) * Bitmap::kChannels;
     const size_t partEnd = last ? png.data.size() : png.bands[index + 1].offset;
-    if (!Inflate(png.data.substr(band.offset, partEnd - band.offset), index == 0, last, lines)) return false;
-    for (uint32_t y = band.firstRow; y < end; ++y) {
-        uint8_t* row = &lines[(y - band.firstRow) * line];
-        const uint8_t* above = y > band.firstRow ? row - line + 1 : nullptr;
-        if (!Unfilter(row[0], row + 1, above, length, png.channels)) return false;
-        uint8_t* pixels = bitmap.At(0, static_cast<int>(y));
-        if (png.channels == Bitmap::kChannels) {
-            std::memcpy(pixels, row + 1, length);
-            continue;
+    const std::string_view part = png.data.substr(png.bands[index].offset, partEnd - png.bands[index].offset);
+    band.inflated = (end - top) * line;
+    // The whole stream was held to the bound already, so a band beyond it is the listing's fault.
+    if (band.inflated > kMostInflated * part.size()) return band;
+
+    z_stream stream{};
+    if (inflateInit2(&stream, first ? MAX_WBITS : -MAX_WBITS) != Z_OK) return band;
+    const std::unique_ptr<z_stream, int (*)(z_stream*)> ending(&stream, inflateEnd);
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(part.data()));
+    stream.avail_in = static_cast<uInt>(part.size());
+    int result = Z_OK;
+    const auto fill = [&](uint8_t* out, size_t size) {
+        stream.next_out = out;
+        stream.avail_out = static_cast<uInt>(size);
+        while (stream.avail_out > 0 && result == Z_OK) result = inflate(&stream, Z_SYNC_FLUSH);
+        return stream.avail_out == 0;
+    };
+    // Where the stream ends early or cannot be inflated at all.
+    const auto judge = [&] {
+        const bool damaged = result == Z_DATA_ERROR || result == Z_NEED_DICT || result == Z_STREAM_END;
+        if (first && damaged) band.outcome = Outcome::Damaged;
+    };
+
+    // The row above the ones inflated last, then those.
+    const size_t atOnce = std::max<size_t>(kInflatedAtOnce / line, 1);
+    std::vector<uint8_t> lines((std::min<size_t>(atOnce, end - top) + 1) * line);
+    const size_t rowsInBlock = std::max<size_t>(kBlockBytes / pixelRow, 1);
+    for (uint32_t y = top; y < end;) {
+        const size_t count = std::min<size_t>(atOnce, end - y);
+        if (!fill(&lines[line], count * line)) {
+            judge();
+            return band;
         }
-        for (int x = 0; x < png.width; ++x, pixels += Bitmap::kChannels) {
-            std::memcpy(pixels, row + 1 + x * 3, 3);
-            pixels[3] = 255;
+        if (!first) band.sum = AdlerSum(static_cast<uint32_t>(band.sum), &lines[line], count * line);
+        for (size_t i = 1; i <= count; ++i, ++y) {
+            uint8_t* row = &lines[i * line];
+            if (!Unfilter(row[0], row + 1, y > top ? row - line + 1 : nullptr, length, png.channels)) {
+                // No reader knows a filter beyond Paeth.
+                if (first && row[0] > 4) band.outcome = Outcome::Damaged;
+                return band;
+            }
+            if ((y - top) % rowsInBlock == 0)
+                band.blocks.emplace_back().reserve(std::min<size_t>(rowsInBlock, end - y) * pixelRow);
+            std::vector<uint8_t>& block = band.blocks.back();
+            if (png.channels == Bitmap::kChannels) {
+                block.insert(block.end(), row + 1, row + line);
+                continue;
+            }
+            const size_t at = block.size();
+            block.resize(at + pixelRow);
+            uint8_t* pixels = &block[at];
+            for (int x = 0; x < png.width; ++x, pixels += Bitmap::kChannels) {
+                std::memcpy(pixels, row + 1 + x * 3, 3);
+                pixels[3] = 255;
+            }
+        }
+        std::memcpy(lines.data(), &lines[count * line], line);
+    }
+    if (first) band.sum = stream.adler;
+    // Nothing may follow the rows in the part but the flush, or the stream's end. Taken a block at a time,
+    // so that a part is seen to end where the next one can begin: between two blocks, on a byte's edge.
+    // One that ends inside a block would leave the rest of it to be read as the next part's own.
+    uint8_t beyond = 0;
+    stream.next_out = &beyond;
+    stream.avail_out = 1;
+    while (result == Z_OK && stream.avail_out == 1 && stream.avail_in > 0) result = inflate(&stream, Z_BLOCK);
+    judge();
+    if (band.outcome == Outcome::Damaged || stream.avail_out == 0) return band;
+    if (last) {
+        // A part without the header ends before the stream's sum, which the part with it would read.
+        if (result != Z_STREAM_END || stream.avail_in != (first ? 0 : 4)) return band;
+    } else {
+        constexpr int kBetweenBlocks = 128, kInTheLastBlock = 64, kBitsLeft = 7;
+        if (result != Z_OK || stream.avail_in != 0 || !(stream.data_type & kBetweenBlocks) ||
+            (stream.data_type & (kInTheLastBlock | kBitsLeft))) {
+            return band;
         }
     }
-    return true;
+    band.outcome = Outcome::Whole;
+    return band;
 }
 
 }  // namespace
 
-std::optional<Bitmap> DecodePngBands(std::string_view file) {
-    const std::optional<Png> png = Parse(file);
-    if (!png) return std::nullopt;
-    Bitmap bitmap(png->width, png->height);
+uint32_t AdlerSum(uint32_t sum, const uint8_t* bytes, size_t count) {
+#if defined(__SSE2__)
+    constexpr uint64_t kModulus = 65521;
+    // Vectors of 16 bytes at a time, few enough that no lane of 32 bits overflows before the modulus.
+    constexpr size_t kVectors = 256;
+    uint64_t low = sum & 0xffff, high = sum >> 16;
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i firstWeights = _mm_setr_epi16(16, 15, 14, 13, 12, 11, 10, 9);
+    const __m128i lastWeights = _mm_setr_epi16(8, 7, 6, 5, 4, 3, 2, 1);
+    while (count >= 16) {
+        const size_t vectors = std::min(count / 16, kVectors);
+        // Over the block: each vector's sum, the sums before each vector, and each byte by its place.
+        __m128i sums = zero, before = zero, weighed = zero;
+        for (size_t i = 0; i < vectors; ++i, bytes += 16) {
+            const __m128i vector = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+            before = _mm_add_epi32(before, sums);
+            sums = _mm_add_epi32(sums, _mm_sad_epu8(vector, zero));
+            weighed = _mm_add_epi32(weighed, _mm_madd_epi16(_mm_unpacklo_epi8(vector, zero), firstWeights));
+            weighed = _mm_add_epi32(weighed, _mm_madd_epi16(_mm_unpackhi_epi8(vector, zero), lastWeights));
+        }
+        const auto total = [](__m128i lanes) {
+            alignas(16) uint32_t each[4];
+            _mm_store_si128(reinterpret_cast<__m128i*>(each), lanes);
+            return uint64_t{each[0]} + each[1] + each[2] + each[3];
+        };
+        const uint64_t length = vectors * 16;
+        high = (high + length * low + 16 * total(before) + total(weighed)) % kModulus;
+        low = (low + total(sums)) % kModulus;
+        count -= length;
+    }
+    sum = static_cast<uint32_t>(high << 16 | low);
+#endif
+    return static_cast<uint32_t>(adler32(sum, bytes, static_cast<uInt>(count)));
+}
+
+BandedPng DecodePngBands(std::string_view file) {
+    Png png;
+    const Verdict verdict = Parse(file, png);
+    if (verdict != Verdict::Banded) return {.broken = verdict == Verdict::Broken};
+
+    std::vector<DecodedBand> decoded(png.bands.size());
+    std::atomic<bool> stop = false;
     const size_t workers =
-        std::min<size_t>(png->bands.size(), std::max(std::thread::hardware_concurrency(), 1u));
-    std::vector<std::future<bool>> decoding;
+        std::min<size_t>(png.bands.size(), std::max(std::thread::hardware_concurrency(), 1u));
+    std::vector<std::future<void>> decoding;
     for (size_t worker = 0; worker < workers; ++worker) {
         decoding.push_back(std::async(std::launch::async, [&, worker] {
-            bool whole = true;
-            for (size_t band = worker; band < png->bands.size() && whole; band += workers) {
-                whole = DecodeBand(*png, band, bitmap);
+            // The first band is always decoded, since it alone can find the stream damaged.
+            for (size_t band = worker; band < png.bands.size() && (band == 0 || !stop); band += workers) {
+                decoded[band] = DecodeBand(png, band);
+                if (decoded[band].outcome != Outcome::Whole) stop = true;
             }
-            return whole;
         }));
     }
-    bool whole = true;
-    for (std::future<bool>& worker : decoding) whole = worker.get() && whole;
-    if (!whole) return std::nullopt;
-    return bitmap;
+    for (std::future<void>& worker : decoding) worker.get();
+    const auto outcome = [&](Outcome wanted) {
+        return std::any_of(decoded.begin(), decoded.end(),
+                           [&](const DecodedBand& band) { return band.outcome == wanted; });
+    };
+    if (outcome(Outcome::Damaged)) return {.broken = true};
+    if (stop) return {};
+
+    uLong sum = decoded[0].sum;
+    for (size_t band = 1; band < decoded.size(); ++band)
+        sum = adler32_combine(sum, decoded[band].sum, static_cast<z_off_t>(decoded[band].inflated));
+    if (sum != BigEndian(png.data, png.data.size() - 4)) return {};
+
+    Bitmap bitmap;
+    bitmap.width = png.width;
+    bitmap.height = png.height;
+    bitmap.pixels.reserve(static_cast<size_t>(png.width) * png.height * Bitmap::kChannels);
+    for (DecodedBand& band : decoded) {
+        for (std::vector<uint8_t>& block : band.blocks) {
+            bitmap.pixels.insert(bitmap.pixels.end(), block.begin(), block.end());
+            block = std::vector<uint8_t>();
+        }
+    }
+    return {.picture = std::move(bitmap)};
 }
 
 }  // namespace engine

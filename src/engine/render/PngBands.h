@@ -1,9 +1,14 @@
 // Sheet pages are PNG files written in bands of rows that decode apart: each band's first row is
-// unfiltered, the compressed stream is flushed whole where each band starts, and a private chunk, baNd,
+// unfiltered, the compressed stream is flushed whole where each band starts, and a private chunk, baND,
 // lists each band after the first as its first row and its offset in the image data (two 32-bit numbers,
 // most significant byte first). Such a file is decoded here, its bands side by side.
+//
+// The listing holds offsets into the image data, so its name marks it unsafe to copy: an editor that
+// rewrites the data drops it rather than keep offsets that no longer hold. Pages written before it was so
+// named call it baNd, and are read alike.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -11,8 +16,20 @@
 
 namespace engine {
 
-// Nothing when the file is not an 8-bit RGB or RGBA PNG file in such bands, or when anything in it is
-// amiss: a decoder for any picture is then left to try it.
-std::optional<Bitmap> DecodePngBands(std::string_view file);
+struct BandedPng {
+    // Nothing when the file is not an 8-bit RGB or RGBA PNG file in such bands, or when anything in it is
+    // amiss: a decoder for any picture is then left to try it, unless `broken`.
+    std::optional<Bitmap> picture;
+    // The file is broken for every reader, whatever its listing says: it claims more rows than its data
+    // could inflate to, or its stream is damaged where it begins. Another decoder would allocate the whole
+    // picture that it claims before finding that out.
+    bool broken = false;
+};
+
+BandedPng DecodePngBands(std::string_view file);
+
+// The Adler-32 sum of the bytes, carried on from `sum` (1 to begin with), which each band's rows need and
+// which is worked out here several bytes at a time where the processor can.
+uint32_t AdlerSum(uint32_t sum, const uint8_t* bytes, size_t count);
 
 }  // namespace engine

@@ -65,7 +65,10 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view file) {
     // without a lock.
     [[maybe_unused]] static const int kReady = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     if (const unsigned side = ClaimedSide(file); side == 0 || side > kLongestSide) return std::nullopt;
-    if (std::optional<Bitmap> banded = DecodePngBands(file)) return banded;
+    BandedPng banded = DecodePngBands(file);
+    if (banded.picture) return std::move(banded.picture);
+    // The decoder below would allocate all that such a file claims before it found out.
+    if (banded.broken) return std::nullopt;
     const sdl::Owned<SDL_Surface> decoded(IMG_Load_RW(sdl::Reader(file), /*freesrc=*/1));
     if (!decoded) return std::nullopt;
 
