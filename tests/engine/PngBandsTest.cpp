@@ -280,23 +280,6 @@ TEST_P(PngBandsClaimTest, CostsNextToNothing) {
     EXPECT_LT(PeakBytes() - before, 16u << 20);
 }
 
-// The sum of a band's rows, worked out several bytes at a time, is the one that zlib works out, for lengths
-// about the vectors' and the blocks', and for bytes all at their highest, where sums come nearest to
-// overflowing.
-TEST(PngBandsTest, TheSumOfRowsIsZlibsSum) {
-    std::string bytes(300'007, '\xff'), mixed(bytes.size(), '\0');
-    for (size_t i = 0; i < mixed.size(); ++i) mixed[i] = static_cast<char>(i * 2654435761u >> 13);
-    for (const std::string& content : {bytes, mixed}) {
-        const auto* data = reinterpret_cast<const uint8_t*>(content.data());
-        for (const uint32_t from : {1u, 0xfff0'fff0u}) {
-            for (const size_t count : {0, 1, 15, 16, 17, 4095, 4096, 4097, 4113, 65543, 300'007}) {
-                EXPECT_EQ(AdlerSum(from, data, count), adler32(from, data, static_cast<uInt>(count)))
-                    << count << " bytes from " << from;
-            }
-        }
-    }
-}
-
 INSTANTIATE_TEST_SUITE_P(Claims, PngBandsClaimTest,
                          testing::Values(Claim{"AFewBytes", FewBytes},
                                          Claim{"DataThatDoesNotInflate", Unreadable}),

@@ -2,10 +2,6 @@
 
 #include <zlib.h>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
@@ -215,7 +211,7 @@ DecodedBand DecodeBand(const Png& png, size_t index) {
             judge();
             return band;
         }
-        if (!first) band.sum = AdlerSum(static_cast<uint32_t>(band.sum), &lines[line], count * line);
+        if (!first) band.sum = adler32(band.sum, &lines[line], static_cast<uInt>(count * line));
         for (size_t i = 1; i <= count; ++i, ++y) {
             uint8_t* row = &lines[i * line];
             if (!Unfilter(row[0], row + 1, y > top ? row - line + 1 : nullptr, length, png.channels)) {
@@ -265,41 +261,6 @@ DecodedBand DecodeBand(const Png& png, size_t index) {
 }
 
 }  // namespace
-
-uint32_t AdlerSum(uint32_t sum, const uint8_t* bytes, size_t count) {
-#if defined(__SSE2__)
-    constexpr uint64_t kModulus = 65521;
-    // Vectors of 16 bytes at a time, few enough that no lane of 32 bits overflows before the modulus.
-    constexpr size_t kVectors = 256;
-    uint64_t low = sum & 0xffff, high = sum >> 16;
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i firstWeights = _mm_setr_epi16(16, 15, 14, 13, 12, 11, 10, 9);
-    const __m128i lastWeights = _mm_setr_epi16(8, 7, 6, 5, 4, 3, 2, 1);
-    while (count >= 16) {
-        const size_t vectors = std::min(count / 16, kVectors);
-        // Over the block: each vector's sum, the sums before each vector, and each byte by its place.
-        __m128i sums = zero, before = zero, weighed = zero;
-        for (size_t i = 0; i < vectors; ++i, bytes += 16) {
-            const __m128i vector = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
-            before = _mm_add_epi32(before, sums);
-            sums = _mm_add_epi32(sums, _mm_sad_epu8(vector, zero));
-            weighed = _mm_add_epi32(weighed, _mm_madd_epi16(_mm_unpacklo_epi8(vector, zero), firstWeights));
-            weighed = _mm_add_epi32(weighed, _mm_madd_epi16(_mm_unpackhi_epi8(vector, zero), lastWeights));
-        }
-        const auto total = [](__m128i lanes) {
-            alignas(16) uint32_t each[4];
-            _mm_store_si128(reinterpret_cast<__m128i*>(each), lanes);
-            return uint64_t{each[0]} + each[1] + each[2] + each[3];
-        };
-        const uint64_t length = vectors * 16;
-        high = (high + length * low + 16 * total(before) + total(weighed)) % kModulus;
-        low = (low + total(sums)) % kModulus;
-        count -= length;
-    }
-    sum = static_cast<uint32_t>(high << 16 | low);
-#endif
-    return static_cast<uint32_t>(adler32(sum, bytes, static_cast<uInt>(count)));
-}
 
 BandedPng DecodePngBands(std::string_view file) {
     Png png;

@@ -8,7 +8,6 @@
 // named call it baNd, and are read alike.
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -27,9 +26,5 @@ struct BandedPng {
 };
 
 BandedPng DecodePngBands(std::string_view file);
-
-// The Adler-32 sum of the bytes, carried on from `sum` (1 to begin with), which each band's rows need and
-// which is worked out here several bytes at a time where the processor can.
-uint32_t AdlerSum(uint32_t sum, const uint8_t* bytes, size_t count);
 
 }  // namespace engine
