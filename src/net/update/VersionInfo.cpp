@@ -68,12 +68,8 @@ bool AssetBundleInfo::HasSafePath() const {
 bool AssetBundleInfo::HasDigest(std::string_view digest) const { return StringUtils::ToLower(MD5) == digest; }
 
 VersionInfo VersionInfo::Parse(std::string_view json) {
-    Json root;
-    try {
-        root = Json::parse(json, engine::kLimitNesting, /*allow_exceptions=*/false);
-    } catch (const std::runtime_error& failure) {
-        Fail(failure.what());
-    }
+    if (engine::NestsTooDeeply(json)) Fail("nested too deeply");
+    const Json root = Json::parse(json, nullptr, /*allow_exceptions=*/false);
     if (root.is_discarded()) Fail("not valid JSON");
 
     VersionInfo list{.Version = TextOf(root, "Version")};

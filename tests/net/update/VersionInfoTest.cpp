@@ -21,6 +21,10 @@ TEST(VersionInfoTest, ReadsTheServersFormAndNothingElse) {
                                 deep.c_str(), deepAside.c_str()}) {
         EXPECT_THROW(VersionInfo::Parse(damaged), VersionError) << std::string_view(damaged).substr(0, 40);
     }
+    // Brackets in a text are no nesting, nor is an escaped quote its end.
+    const std::string text = std::string(100, '[') + R"(\")" + std::string(100, '{');
+    EXPECT_EQ(VersionInfo::Parse(R"({"Version": ")" + text + R"("})").Version,
+              std::string(100, '[') + '"' + std::string(100, '{'));
 }
 
 TEST(VersionInfoTest, ThePlanTakesWhatIsNewOrChangedInOneServerKind) {
