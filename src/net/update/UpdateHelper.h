@@ -40,9 +40,10 @@ public:
 
     // `outTimer` limits the whole update, lists and downloads, in seconds, when it is above 0. While an
     // update runs this only shows a toast. Without an asset server everything counts as up to date. A
-    // damaged version file or a file that cannot be written logs an error and gives no result; the helper
-    // then stays busy until it is stopped. What arrives waits apart, and takes the place of the files on the
-    // device in one step, with its version file, once all of it is there.
+    // damaged version file, one that lists a path twice for the kind, or a file that cannot be written logs
+    // an error and gives no result; the helper then stays busy until it is stopped. What arrives waits
+    // apart, and takes the place of the files on the device as a whole, with its version file, once all of
+    // it is there. Each update first clears what one that was cut short left.
     void CheckAsset(SvrType type, ProgressAction intervalAction, ResultAction successAction, float outTimer);
     void StopUpdateAssets();
     void ChangeScenesHandle();
