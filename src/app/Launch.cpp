@@ -14,6 +14,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "game/GameComponents.h"
+#include "net/update/UpdateHelper.h"
 #include "platform/PlatformComponents.h"
 #include "toolkit/ToolkitComponents.h"
 
@@ -70,6 +71,14 @@ void RegisterAllComponents() {
 
 void StartGame(const LaunchOptions& options) {
     try {
+        // Before anything reads the downloaded files.
+        RunStartStep([] {
+            try {
+                UpdateHelper::RecoverStagedUpdate();
+            } catch (const std::system_error& failure) {
+                Console::Error(failure.what());
+            }
+        });
         LoadSettings(options);
         OfferDesktopMethods();
         RegisterAllComponents();

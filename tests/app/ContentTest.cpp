@@ -124,6 +124,32 @@ TEST_F(ContentTest, ANewerApplicationIsDownloadedOnAndroid) {
     EXPECT_TRUE(mUpdater.IsUse());
 }
 
+TEST_F(ContentTest, TheNewApplicationGoesToDiskAsItArrivesAndReplacesTheOldOneWhole) {
+    const std::filesystem::path folder = Engine::Get().GetFolders().persistent,
+                                package = folder / "tarnelo.apk";
+    // The size of what is being written beside the package, or -1 when there is nothing.
+    const auto arriving = [&] {
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            const std::string name = entry.path().filename();
+            if (name.starts_with("tarnelo.apk.") && name.ends_with(kPartialSuffix))
+                return int(entry.file_size());
+        }
+        return -1;
+    };
+    WriteFile(package, "old");
+    mServer.Stall("/game.apk", "new package");
+    AnswerPrompt(Platform::Android, "Btn_Config");
+    ASSERT_TRUE(AwaitWorkers([&] { return Step(), arriving() == 5; }));
+    EXPECT_EQ(ReadFile(package), "old");
+    EXPECT_THAT(mResults, IsEmpty());
+
+    mServer.Release();
+    ASSERT_TRUE(AwaitWorkers([&] { return Step(), !mResults.empty(); }));
+    EXPECT_THAT(mResults, ElementsAre(UpdateResult::PackageDownloaded));
+    EXPECT_EQ(ReadFile(package), "new package");
+    EXPECT_EQ(arriving(), -1);
+}
+
 TEST_F(ContentTest, OnIPhoneThePromptOpensTheStoreAndRefusingItQuits) {
     AnswerPrompt(Platform::IPhone, "Btn_Config");
     mUpdater.StopUpdateAssets();
@@ -136,6 +162,18 @@ TEST_F(ContentTest, OnIPhoneThePromptOpensTheStoreAndRefusingItQuits) {
     AnswerPrompt(Platform::IPhone, "Btn_Cancel");
     EXPECT_TRUE(Engine::Get().IsQuitRequested());
     EXPECT_THAT(mResults, IsEmpty());
+}
+
+using StartAfterAKillTest = EngineTest;
+
+// The kill came while the downloaded files stood aside for the new ones, where folders cannot be swapped.
+TEST_F(StartAfterAKillTest, TheFilesThatACutUpdateSetAsideAreBack) {
+    const std::string live = PathTool::GetPersistentDataPath();
+    WriteFile(live + kAsideSuffix + "/shop/icons.ab", "old");
+    WriteFile(live + ".next/shop/icons.ab", "new");
+    GameModel::Ins().SetPrivacyAgreementDeclared(true);
+    StartGame({});
+    EXPECT_EQ(ReadFile(live + "/shop/icons.ab"), "old");
 }
 
 }  // namespace

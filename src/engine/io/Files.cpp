@@ -2,8 +2,10 @@
 
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <system_error>
 #include <utility>
@@ -12,6 +14,7 @@
 #include "engine/io/PartialFile.h"
 
 namespace engine {
+namespace fs = std::filesystem;
 namespace {
 
 bool WriteAll(int descriptor, std::string_view bytes) {
@@ -23,26 +26,89 @@ bool WriteAll(int descriptor, std::string_view bytes) {
     return true;
 }
 
+// Each its own, so that one that is given up never takes another's bytes or name, even for the same target.
+fs::path PartialName(const fs::path& file) {
+    static std::atomic<uint64_t> made = 0;
+    return file.string() + "." + std::to_string(++made) + kPartialSuffix;
+}
+
+[[noreturn]] void FailWith(int error, const std::string& what) {
+    throw std::system_error(error, std::generic_category(), what);
+}
+
+[[noreturn]] void FailToPut(const fs::path& a, const fs::path& b, int error) {
+    FailWith(error, "cannot put " + b.string() + " in place of " + a.string());
+}
+
+bool Exists(const fs::path& path) {
+    struct stat status;
+    return lstat(path.c_str(), &status) == 0;
+}
+
+void Sync(const fs::path& path) {
+    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const bool synced = descriptor >= 0 && fsync(descriptor) == 0;
+    const int error = errno;
+    if (descriptor >= 0) close(descriptor);
+    if (!synced) FailWith(error, "cannot sync " + path.string());
+}
+
+void SyncFolderOf(const fs::path& path) { Sync(path.has_parent_path() ? path.parent_path() : "."); }
+
+int SwapInOneStep(const char* a, const char* b) {
+    return renameat2(AT_FDCWD, b, AT_FDCWD, a, RENAME_EXCHANGE);
+}
+
+bool CannotSwap(int error) { return error == EINVAL || error == ENOSYS; }
+
+// Each rename reaches the disk before the next, so that a power cut also leaves a state that
+// RecoverExchange knows.
+void Rename(const fs::path& from, const fs::path& to) {
+    if (rename(from.c_str(), to.c_str()) != 0) FailWith(errno, "cannot rename " + from.string());
+    SyncFolderOf(to);
+}
+
+// `b` takes `a`'s name, which no other name holds.
+void MoveInto(const fs::path& a, const fs::path& b) {
+    if (renameat2(AT_FDCWD, b.c_str(), AT_FDCWD, a.c_str(), RENAME_NOREPLACE) == 0) return;
+    if (!CannotSwap(errno) || rename(b.c_str(), a.c_str()) != 0) FailToPut(a, b, errno);
+}
+
+// What stands at `a` steps aside, `b` takes its name, and what stood aside takes `b`'s.
+void SwapByRenames(const fs::path& a, const fs::path& b) {
+    const fs::path aside = a.string() + kAsideSuffix;
+    if (rename(a.c_str(), aside.c_str()) != 0) FailToPut(a, b, errno);
+    SyncFolderOf(aside);
+    if (rename(b.c_str(), a.c_str()) != 0) {
+        const int error = errno;
+        Rename(aside, a);
+        FailToPut(a, b, error);
+    }
+    SyncFolderOf(a);
+    Rename(aside, b);
+}
+
 }  // namespace
 
-std::optional<std::string> ReadFile(const std::filesystem::path& file) {
+SwapNames gSwapNames = &SwapInOneStep;
+
+std::optional<std::string> ReadFile(const fs::path& file) {
     const Blob blob = FolderSource({}).Read(file);
     return blob ? std::optional(std::string(blob.bytes)) : std::nullopt;
 }
 
-void WriteFile(const std::filesystem::path& file, std::string_view bytes) {
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+void WriteFile(const fs::path& file, std::string_view bytes) {
+    if (file.has_parent_path()) fs::create_directories(file.parent_path());
     PartialFile partial(file);
     partial.Write(bytes);
     partial.Commit();
 }
 
-PartialFile::PartialFile(std::filesystem::path file)
-    : mFile(std::move(file)), mPartial(mFile.string() + kPartialSuffix) {
+PartialFile::PartialFile(fs::path file) : mFile(std::move(file)), mPartial(PartialName(mFile)) {
     // A folder that cannot be made shows as a file that cannot be written.
     if (mFile.has_parent_path()) {
         std::error_code failure;
-        std::filesystem::create_directories(mFile.parent_path(), failure);
+        fs::create_directories(mFile.parent_path(), failure);
     }
     mDescriptor = open(mPartial.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (mDescriptor < 0) Fail();
@@ -56,6 +122,10 @@ PartialFile::~PartialFile() {
 
 void PartialFile::Write(std::string_view bytes) {
     if (!WriteAll(mDescriptor, bytes)) Fail();
+}
+
+void PartialFile::Sync() {
+    if (fsync(mDescriptor) != 0) Fail();
 }
 
 void PartialFile::Commit() {
@@ -72,15 +142,35 @@ void PartialFile::Fail() const {
     throw std::system_error(error, std::generic_category(), "cannot write " + mFile.string());
 }
 
-void ExchangePaths(const std::filesystem::path& a, const std::filesystem::path& b) {
-    bool done = renameat2(AT_FDCWD, b.c_str(), AT_FDCWD, a.c_str(), RENAME_EXCHANGE) == 0;
-    // Without `a` there is nothing to exchange; a plain move then cannot leave a state in between.
-    if (!done && errno == ENOENT)
-        done = renameat2(AT_FDCWD, b.c_str(), AT_FDCWD, a.c_str(), RENAME_NOREPLACE) == 0;
-    if (done) return;
-    const int error = errno;
-    throw std::system_error(error, std::generic_category(),
-                            "cannot put " + b.string() + " in place of " + a.string());
+void ExchangePaths(const fs::path& a, const fs::path& b) {
+    if (gSwapNames(a.c_str(), b.c_str()) != 0) {
+        const int error = errno;
+        // Without `a` there is nothing to exchange; a plain move then cannot leave a state in between.
+        if ((error == ENOENT || CannotSwap(error)) && !Exists(a)) {
+            MoveInto(a, b);
+        } else if (CannotSwap(error)) {
+            return SwapByRenames(a, b);
+        } else {
+            FailToPut(a, b, error);
+        }
+    }
+    SyncFolderOf(a);
+    if (b.parent_path() != a.parent_path()) SyncFolderOf(b);
+}
+
+void RecoverExchange(const fs::path& a, const fs::path& b) {
+    const fs::path aside = a.string() + kAsideSuffix;
+    if (!Exists(aside)) return;
+    if (!Exists(a)) return Rename(aside, a);
+    if (!Exists(b)) Rename(aside, b);
+}
+
+void SyncTree(const fs::path& folder) {
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+        const fs::file_type type = entry.symlink_status().type();
+        if (type == fs::file_type::regular || type == fs::file_type::directory) Sync(entry.path());
+    }
+    Sync(folder);
 }
 
 }  // namespace engine

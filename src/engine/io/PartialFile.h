@@ -16,6 +16,8 @@ public:
     PartialFile& operator=(const PartialFile&) = delete;
 
     void Write(std::string_view bytes);
+    // What is written so far reaches the disk.
+    void Sync();
     void Commit();
 
 private:

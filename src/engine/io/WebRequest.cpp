@@ -35,7 +35,11 @@ std::shared_ptr<WebRequest> WebRequest::Save(WebCall call, std::filesystem::path
             };
             WebReply reply = Transfer(call, stop, progress, store);
             reply.unstored = unstored;
-            if (reply.error.empty()) out.Commit();
+            if (!reply.error.empty()) return reply;
+            // One that was stopped must not take the name from what may have replaced it.
+            if (stop.stop_requested()) return WebReply{.status = reply.status, .error = "Request aborted"};
+            out.Sync();
+            out.Commit();
             return reply;
         } catch (const std::system_error& failure) {
             return WebReply{.error = failure.what(), .unstored = true};

@@ -2,12 +2,14 @@
 
 #include <chrono>
 #include <filesystem>
+#include <set>
 #include <system_error>
 #include <utility>
 
 #include "config/AppBaseDataVO.h"
 #include "config/Settings.h"
 #include "engine/Engine.h"
+#include "engine/Jobs.h"
 #include "engine/io/Files.h"
 #include "engine/io/Host.h"
 #include "net/http/WWWLoaderHelper.h"
@@ -27,6 +29,9 @@ namespace {
 constexpr std::string_view kTimeOutTag = "AssetUpdateOutTimeEvent";
 constexpr std::chrono::seconds kListTimeout{20};
 constexpr uint64_t kLargestList = 16 << 20;
+constexpr uint64_t kLargestPackage = uint64_t{1} << 30;
+// What a folder's name takes while it waits to be removed.
+constexpr std::string_view kGoneSuffix = ".gone";
 constexpr auto kBusyToast = "正在更新其他游戏,请稍后...";
 
 LogMgr& Log() { return LogMgr::Ins(); }
@@ -44,29 +49,66 @@ std::string PackageUrl(std::string VoLoginData::*delivered, const std::string& s
 // Where an update gathers what it brings, beside the folder that it replaces.
 fs::path StagingFolder() { return PathTool::GetPersistentDataPath() + ".next"; }
 
-// Gives `staging` every file of `live` that it lacks but the version file, so that it can take the folder's
-// place. Links cost nothing; a copy serves where a link cannot be made.
-void TakeTheRest(const fs::path& live, const fs::path& staging) {
+// Where the update stood aside for the new version, on a file system that cannot swap two folders.
+fs::path AsideFolder() { return PathTool::GetPersistentDataPath() + kAsideSuffix; }
+
+// Takes the folder's name at once and removes what it held away from the frame: a replaced version may
+// weigh hundreds of megabytes. What a kill left of earlier removals goes too.
+void Discard(const fs::path& folder) {
+    // Each is handed to one job only, since two that remove the same tree each stop where the other was.
+    static std::set<fs::path> handedOver;
+    static uint64_t discarded = 0;
+    const std::string gone = folder.string() + std::string(kGoneSuffix);
     std::error_code failure;
-    fs::recursive_directory_iterator walk(live, failure);
+    const auto now = std::chrono::system_clock::now().time_since_epoch().count();
+    fs::rename(folder, fmt::format("{}{}-{}", gone, now, ++discarded), failure);
+    if (failure && failure != std::errc::no_such_file_or_directory) {
+        failure.clear();
+        fs::remove_all(folder, failure);
+    }
+    std::vector<fs::path> leftovers;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder.parent_path(), failure)) {
+        if (entry.path().string().starts_with(gone) && handedOver.insert(entry.path()).second)
+            leftovers.push_back(entry.path());
+    }
+    if (leftovers.empty()) return;
+    Jobs::Get().Run([leftovers = std::move(leftovers)](std::stop_token) {
+        std::error_code ignored;
+        for (const fs::path& leftover : leftovers) fs::remove_all(leftover, ignored);
+    });
+}
+
+// Gives `staging` every file of `live` that it lacks but the version file, so that it can take the folder's
+// place. Links cost nothing; a copy serves where a link cannot be made. A symbolic link comes along as it
+// is, unless the update brought files below it: then what lies behind it comes, as from a folder.
+void TakeTheRest(const fs::path& live, const fs::path& staging, const fs::path& below = {}) {
+    std::error_code failure;
+    fs::directory_iterator walk(live / below, failure);
     if (failure == std::errc::no_such_file_or_directory) return;
-    for (const fs::recursive_directory_iterator end; !failure && walk != end; walk.increment(failure)) {
-        const fs::path relative = walk->path().lexically_relative(live);
-        if (!walk->is_regular_file(failure) || relative == UpdateHelper::ConfigName ||
-            relative.string().ends_with(kPartialSuffix)) {
+    for (const fs::directory_iterator end; !failure && walk != end; walk.increment(failure)) {
+        const fs::path relative = below / walk->path().filename();
+        if (relative == UpdateHelper::ConfigName || relative.string().ends_with(kPartialSuffix)) continue;
+        const fs::path target = staging / relative;
+        const fs::file_status status = walk->symlink_status(), staged = fs::symlink_status(target);
+        if (fs::is_directory(status) ||
+            (fs::is_symlink(status) && fs::is_directory(staged) && fs::is_directory(walk->path()))) {
+            TakeTheRest(live, staging, relative);
             continue;
         }
-        const fs::path target = staging / relative;
-        if (fs::exists(target, failure) || failure) continue;
+        if (fs::exists(staged)) continue;
         fs::create_directories(target.parent_path(), failure);
-        if (!failure) fs::create_hard_link(walk->path(), target, failure);
-        if (failure) {
-            failure.clear();
-            fs::copy_file(walk->path(), target, failure);
+        if (!failure && fs::is_symlink(status)) {
+            fs::copy_symlink(walk->path(), target, failure);
+        } else if (!failure && fs::is_regular_file(status)) {
+            fs::create_hard_link(walk->path(), target, failure);
+            if (failure) {
+                failure.clear();
+                fs::copy_file(walk->path(), target, failure);
+            }
         }
         if (failure) throw std::system_error(failure, "cannot write " + target.string());
     }
-    if (failure) throw std::system_error(failure, "cannot read " + live.string());
+    if (failure) throw std::system_error(failure, "cannot read " + (live / below).string());
 }
 
 int LastNumber(std::string_view version) {
@@ -88,6 +130,10 @@ void UpdateHelper::Order::Report(UpdateResult result) const {
 std::string UpdateHelper::AssetUrl() {
     const std::string& url = Settings::Ins().update.assetUrl;
     return url.empty() || url.ends_with('/') ? url : url + '/';
+}
+
+void UpdateHelper::RecoverStagedUpdate() {
+    RecoverExchange(PathTool::GetPersistentDataPath(), StagingFolder());
 }
 
 std::string UpdateHelper::AndroidAPkAssetPath() {
@@ -115,6 +161,14 @@ void UpdateHelper::StopUpdateAssets() {
 void UpdateHelper::Begin(const Order& order) {
     StopUpdateAssets();
     _isUse = true;
+    // What an update that was cut short left there, so that it never stays for good.
+    try {
+        RecoverStagedUpdate();
+    } catch (const std::system_error& failure) {
+        return Halt(failure.what());
+    }
+    Discard(StagingFolder());
+    Discard(AsideFolder());
     if (order.outTimer > 0) {
         TimerCountHelper::In(kTimeOutTag, order.outTimer,
                              {&mUpdate, [this, order] { UpdateAssetOutTime(order); }});
@@ -141,7 +195,9 @@ void UpdateHelper::CheckGameUpdateState(SvrType type, const std::function<void(b
 }
 
 bool UpdateHelper::CheckGameUpdateState(SvrType type) const {
-    return HasBothLists() && !GetUpdataConfigurationFile(*LoaclVersion, *SvrVersion, type).downloads.empty();
+    if (!HasBothLists()) return false;
+    const UpdatePlan plan = GetUpdataConfigurationFile(*LoaclVersion, *SvrVersion, type);
+    return !plan.downloads.empty() && plan.repeated.empty();
 }
 
 void UpdateHelper::LoaclVersionHandle(VersionInfo list, SvrType type, ProgressAction intervalAction,
@@ -174,17 +230,18 @@ float UpdateHelper::Change2M(float fSize) { return RoundToHundredths(fSize / 100
 void UpdateHelper::DownLoaclVersion(const Order& order) {
     const std::string path = PathTool::GetABPath(ConfigName);
     Log().LogInfo("拉取本地列表清单 >>>> " + path);
-    if (const auto text = ReadFile(path)) return Accept(LoaclVersion, *text, order);
-
-    const auto accept = [this, order](const WebRequest& request) {
-        Accept(LoaclVersion, request.Text(), order);
+    const auto fetch = [this, order, path] {
+        const auto accept = [this, order](const WebRequest& request) {
+            Accept(LoaclVersion, request.Text(), order);
+        };
+        const auto startEmpty = [this, order] {
+            Log().LogInfo("本地不存在列表清单!!!!!!");
+            LoaclVersion = {.Version = Engine::Get().Version()};
+            ComparisonVersion(order);
+        };
+        WWWLoaderHelper::DownLoad(path, Guard(&mUpdate, accept), Guard(&mUpdate, startEmpty));
     };
-    const auto startEmpty = [this, order] {
-        Log().LogInfo("本地不存在列表清单!!!!!!");
-        LoaclVersion = {.Version = Engine::Get().Version()};
-        ComparisonVersion(order);
-    };
-    WWWLoaderHelper::DownLoad(path, Guard(&mUpdate, accept), Guard(&mUpdate, startEmpty));
+    ReadList([path] { return ReadFile(path); }, LoaclVersion, order, fetch);
 }
 
 void UpdateHelper::DownServerVersion(const Order& order) {
@@ -205,13 +262,33 @@ void UpdateHelper::DownServerVersion(const Order& order) {
                      Guard(&mUpdate, answer));
 }
 
-void UpdateHelper::Accept(std::optional<VersionInfo>& list, std::string_view json, const Order& order) {
-    try {
-        list = VersionInfo::Parse(json);
-    } catch (const VersionError& failure) {
-        return Halt(failure.what());
-    }
-    ComparisonVersion(order);
+void UpdateHelper::Accept(std::optional<VersionInfo>& list, std::string json, const Order& order) {
+    ReadList([json = std::move(json)]() mutable { return std::optional(std::move(json)); }, list, order, {});
+}
+
+// A list may be megabytes long, so it is read away from the frame, and handed back as the network's
+// answers are.
+void UpdateHelper::ReadList(std::function<std::optional<std::string>()> read,
+                            std::optional<VersionInfo>& list, const Order& order,
+                            std::function<void()> absent) {
+    const auto take = [this, &list, order, absent](std::optional<VersionInfo> parsed,
+                                                   const std::string& error) {
+        if (!error.empty()) return Halt(error);
+        if (!parsed) return absent();
+        list = std::move(parsed);
+        ComparisonVersion(order);
+    };
+    Jobs::Get().Run([read = std::move(read), take = Guard(&mUpdate, take)](std::stop_token) mutable {
+        std::optional<VersionInfo> parsed;
+        std::string error;
+        try {
+            if (const std::optional<std::string> text = read()) parsed = VersionInfo::Parse(*text);
+        } catch (const VersionError& failure) {
+            error = failure.what();
+        }
+        Engine::Post([take = std::move(take), parsed = std::move(parsed),
+                      error = std::move(error)]() mutable { take(std::move(parsed), error); });
+    });
 }
 
 bool UpdateHelper::HasBothLists() const {
@@ -238,6 +315,11 @@ void UpdateHelper::ComparisonVersion(const Order& order) {
 
     UpdatePlan plan = GetUpdataConfigurationFile(*LoaclVersion, *SvrVersion, order.type);
     for (const AssetBundleInfo& entry : plan.refused) Log().LogError("refused the unsafe path " + entry.Path);
+    if (!plan.repeated.empty()) {
+        // Fetched again next time, in case the server mends it.
+        SvrVersion.reset();
+        return Halt(fmt::format("{}: \"{}\" is listed twice", ConfigName, plan.repeated.front().Path));
+    }
     NAllAssetSize = 0;
     for (const AssetBundleInfo& entry : plan.downloads) NAllAssetSize += entry.NSize;
     if (!plan.downloads.empty()) return StartDownloads(std::move(plan), order);
@@ -247,11 +329,8 @@ void UpdateHelper::ComparisonVersion(const Order& order) {
 }
 
 void UpdateHelper::StartDownloads(UpdatePlan plan, const Order& order) {
-    // What an update that was cut short left there.
-    std::error_code failure;
-    fs::remove_all(StagingFolder(), failure);
-    if (failure) return Halt("cannot clear " + StagingFolder().string() + ": " + failure.message());
-
+    // Cleared again: a transfer that was stopped may have reached it since.
+    Discard(StagingFolder());
     mDownloads = std::make_shared<AssetDownloads>(PlatformFolderUrl(), StagingFolder(), plan.downloads);
     mDownloads->onProgress = [order](float progress) { order.Report(progress); };
     mDownloads->onFinished =
@@ -260,19 +339,19 @@ void UpdateHelper::StartDownloads(UpdatePlan plan, const Order& order) {
     mDownloads->DownLoadAssetBundles();
 }
 
-// The gathered folder, version file and all, takes the old one's place in one step: a game that is killed
-// at any moment finds one version or the other.
+// The gathered folder, version file and all, takes the old one's place as a whole: a game that is killed or
+// loses power at any moment finds one version or the other.
 void UpdateHelper::Finish(const VersionInfo& merged, const Order& order) {
     const fs::path live = PathTool::GetPersistentDataPath(), staging = StagingFolder();
     try {
         WriteFile(staging / ConfigName, merged.ToJson());
         TakeTheRest(live, staging);
+        SyncTree(staging);
         ExchangePaths(live, staging);
     } catch (const std::system_error& failure) {
         return Halt(failure.what());
     }
-    std::error_code ignored;
-    fs::remove_all(staging, ignored);
+    Discard(staging);
     LoaclVersion = merged;
     order.Report(1.0f);
     Log().LogInfo("资源全部下载完成 !!!!  ");
@@ -299,8 +378,11 @@ void UpdateHelper::FetchPackage(const Order& order) {
         const std::string url = PackageUrl(&VoLoginData::SzAndroidDownUrl, settings.androidPackageUrl);
         Log().LogInfo("Android包下载地址为:" + url);
         const auto poll = [this, order](const WebRequest& request) { PollPackage(request, order); };
-        mPackageDownload =
-            WWWLoaderHelper::RepeateCallBackDownLoad(url, AssetDownloads::FInterval, Guard(&mUpdate, poll));
+        // Into the file as it arrives, which is replaced only by the whole of it.
+        const auto request =
+            WebRequest::Save({.url = url, .mostBytes = kLargestPackage}, AndroidAPkAssetPath());
+        mPackageDownload = WWWLoaderHelper::RepeateCallBackDownLoad(request, AssetDownloads::FInterval,
+                                                                    Guard(&mUpdate, poll));
     } else if (platform == Platform::IPhone) {
         const std::string url = PackageUrl(&VoLoginData::SzIosDownUrl, settings.iosStoreUrl);
         Log().LogInfo("IOS包下载地址为:" + url);
@@ -310,8 +392,9 @@ void UpdateHelper::FetchPackage(const Order& order) {
 
 // A failed write leaves as an exception, which the routine's host logs.
 void UpdateHelper::PollPackage(const WebRequest& request, const Order& order) const {
+    if (request.Unstored()) throw std::runtime_error(request.Error());
+    if (request.Failed()) Log().LogError("Android包下载失败: " + request.Error());
     if (!request.IsDone() || request.Failed()) return order.Report(RoundToHundredths(request.Progress()));
-    WriteFile(AndroidAPkAssetPath(), request.Bytes());
     order.Report(1.0f);
     order.Report(UpdateResult::PackageDownloaded);
 }

@@ -34,12 +34,16 @@ public:
     // The asset server of the settings, ending in "/"; empty when there is none.
     static std::string AssetUrl();
     static std::string AndroidAPkAssetPath();
+    // Before anything reads the downloaded files: ends what a kill left of an update's last step, so that
+    // they are those of one version or the other. Throws std::system_error.
+    static void RecoverStagedUpdate();
 
     // `outTimer` limits the whole update, lists and downloads, in seconds, when it is above 0. While an
     // update runs this only shows a toast. Without an asset server everything counts as up to date. A
-    // damaged version file or a file that cannot be written logs an error and gives no result; the helper
-    // then stays busy until it is stopped. What arrives waits apart, and takes the place of the files on the
-    // device in one step, with its version file, once all of it is there.
+    // damaged version file, one that lists a path twice for the kind, or a file that cannot be written logs
+    // an error and gives no result; the helper then stays busy until it is stopped. What arrives waits
+    // apart, and takes the place of the files on the device as a whole, with its version file, once all of
+    // it is there. Each update first clears what one that was cut short left.
     void CheckAsset(SvrType type, ProgressAction intervalAction, ResultAction successAction, float outTimer);
     void StopUpdateAssets();
     void ChangeScenesHandle();
@@ -81,7 +85,10 @@ private:
     void Halt(std::string_view error);
     void DownLoaclVersion(const Order& order);
     void DownServerVersion(const Order& order);
-    void Accept(std::optional<VersionInfo>& list, std::string_view json, const Order& order);
+    void Accept(std::optional<VersionInfo>& list, std::string json, const Order& order);
+    // `absent` follows when `read` finds nothing.
+    void ReadList(std::function<std::optional<std::string>()> read, std::optional<VersionInfo>& list,
+                  const Order& order, std::function<void()> absent);
     bool HasBothLists() const;
     void ComparisonVersion(const Order& order);
     void StartDownloads(UpdatePlan plan, const Order& order);

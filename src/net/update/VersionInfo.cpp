@@ -4,8 +4,10 @@
 #include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "engine/io/Files.h"
+#include "engine/io/JsonNesting.h"
 #include "resources/text/TextValues.h"
 #include "util/Md5.h"
 #include "util/StringUtils.h"
@@ -66,6 +68,7 @@ bool AssetBundleInfo::HasSafePath() const {
 bool AssetBundleInfo::HasDigest(std::string_view digest) const { return StringUtils::ToLower(MD5) == digest; }
 
 VersionInfo VersionInfo::Parse(std::string_view json) {
+    if (engine::NestsTooDeeply(json)) Fail("nested too deeply");
     const Json root = Json::parse(json, nullptr, /*allow_exceptions=*/false);
     if (root.is_discarded()) Fail("not valid JSON");
 
@@ -100,11 +103,16 @@ UpdatePlan GetUpdataConfigurationFile(const VersionInfo& local, const VersionInf
     std::vector<AssetBundleInfo>& merged = plan.merged.Configs;
     std::map<std::string, size_t> firstAt;
     for (size_t at = 0; at < merged.size(); ++at) firstAt.emplace(merged[at].Path, at);
+    std::set<std::string_view> offeredPaths;
 
     for (const AssetBundleInfo& offered : server.Configs) {
         if (offered.SvrType != type) continue;
         if (!offered.HasSafePath()) {
             plan.refused.push_back(offered);
+            continue;
+        }
+        if (!offeredPaths.insert(offered.Path).second) {
+            plan.repeated.push_back(offered);
             continue;
         }
         const size_t at = firstAt.emplace(offered.Path, merged.size()).first->second;

@@ -49,6 +49,9 @@ struct UpdatePlan {
     std::vector<AssetBundleInfo> downloads;
     // Entries without a safe path. They are neither downloaded nor merged.
     std::vector<AssetBundleInfo> refused;
+    // The second and later entries for a path that the kind lists already. One file cannot hold two
+    // contents, so a list with any is not to be followed; they are neither downloaded nor merged.
+    std::vector<AssetBundleInfo> repeated;
     // The local list once every download is stored.
     VersionInfo merged;
 };

@@ -7,6 +7,7 @@
 #include "resources/PathTool.h"
 #include "support/EngineTest.h"
 #include "support/SmallStore.h"
+#include "support/TempFolder.h"
 #include "support/WebServer.h"
 #include "util/SimpleRoutineMgr.h"
 
@@ -69,6 +70,18 @@ protected:
     }
 
     static fs::path File(const std::string& name) { return PathTool::GetPersistentDataPath() + "/" + name; }
+    // Where downloads gather until all have arrived.
+    static fs::path Staged(const std::string& name) {
+        return PathTool::GetPersistentDataPath() + ".next/" + name;
+    }
+    // Once the removals that run beside the game are over.
+    bool NothingBesideTheFolder() {
+        return AwaitWorkers([&] {
+            const auto names = FilesOnDevice();
+            return std::none_of(names.begin(), names.end(),
+                                [](const std::string& name) { return name.starts_with("../Android"); });
+        });
+    }
     // Relative to the folder that the game reads.
     static std::set<std::string> FilesOnDevice(
         const fs::path& below = Engine::Get().GetFolders().persistent) {
@@ -173,7 +186,67 @@ TEST_F(UpdateTest, TheTimeOutEndsEverythingAndTheNextRunCompletes) {
     EXPECT_TRUE(Ends(UpdateResult::Updated));
     EXPECT_EQ(ReadFile(File("slow")), "2222");
     // Nor is anything left beside it.
-    for (const std::string& name : FilesOnDevice()) EXPECT_FALSE(name.starts_with("../Android")) << name;
+    EXPECT_TRUE(NothingBesideTheFolder());
+}
+
+TEST_F(UpdateTest, WhatACutUpdateLeftIsClearedWhenTheNextStarts) {
+    WriteFile(Staged("replaced"), "old");
+    Offer({});
+    Check();
+    EXPECT_TRUE(Ends(UpdateResult::UpToDate));
+    EXPECT_TRUE(NothingBesideTheFolder());
+}
+
+TEST_F(UpdateTest, AListThatNamesAFileTwiceIsRefusedUntilTheServerMendsIt) {
+    WriteFile(File("a"), "0");
+    VersionInfo list{"2.0.3", {{0, "a", ContentDigest("1"), SvrType::Hall, 1}}};
+    list.Configs.push_back({0, "a", ContentDigest("2"), SvrType::Hall, 1});
+    Serve({{"Config.txt", list.ToJson()}, {"a", "1"}});
+    Check(5);
+    EXPECT_TRUE(RunUntilLogged("Config.txt: \"a\" is listed twice"));
+    EXPECT_EQ(ReadFile(File("a")), "0");
+
+    mUpdater.StopUpdateAssets();
+    Offer({{"a", "2"}});
+    Check();
+    EXPECT_TRUE(Ends(UpdateResult::Updated));
+    EXPECT_EQ(ReadFile(File("a")), "2");
+}
+
+TEST_F(UpdateTest, FilesReachedThroughALinkToAFolderStay) {
+    struct Case {
+        const char* offered;
+        std::set<std::string> below;
+    };
+    for (const auto& [offered, below] :
+         {Case{"elsewhere", {"linked/kept"}}, Case{"linked/new", {"linked/kept", "linked/new"}}}) {
+        ForgetLists();
+        const TempFolder outside;
+        WriteFile(outside / "kept", "1");
+        fs::remove_all(File(""));
+        fs::create_directories(File(""));
+        fs::create_directory_symlink(outside.Path(), File("linked"));
+        Offer({{offered, "2"}});
+        Check();
+        ASSERT_TRUE(Ends(UpdateResult::Updated)) << offered;
+        EXPECT_EQ(FilesOnDevice(File("linked")), below) << offered;
+        EXPECT_EQ(ReadFile(File("linked/kept")), "1") << offered;
+    }
+}
+
+TEST_F(UpdateTest, WhereFoldersCannotBeSwappedInOneStepAnUpdateStillLands) {
+    const SwapNames systemSwap = std::exchange(gSwapNames, [](const char*, const char*) {
+        errno = EINVAL;
+        return -1;
+    });
+    WriteFile(File("a"), "0");
+    Offer({{"a", "1"}, {"b", "2"}});
+    Check();
+    EXPECT_TRUE(Ends(UpdateResult::Updated));
+    EXPECT_EQ(ReadFile(File("a")), "1");
+    EXPECT_EQ(ReadFile(File("b")), "2");
+    EXPECT_TRUE(NothingBesideTheFolder());
+    gSwapNames = systemSwap;
 }
 
 TEST_F(UpdateTest, TheTimeOutAlsoEndsAnUpdateWhoseListNeverComes) {
@@ -277,8 +350,9 @@ TEST_F(UpdateTest, ABodyLongerThanListedIsRefusedAsItArrives) {
     mServer.Stall("/Windows/a", std::string(1 << 20, 'a'));
     Check();
     EXPECT_TRUE(RunUntilLogged("The body is longer than 100 bytes"));
+    // Nor is any of it kept while the server holds the rest.
+    EXPECT_THAT(FilesOnDevice(Staged("")), IsEmpty());
     mUpdater.StopUpdateAssets();
-    EXPECT_FALSE(fs::exists(File("a")));
 }
 
 TEST_F(UpdateTest, WithoutAnAssetServerNothingIsFetched) {

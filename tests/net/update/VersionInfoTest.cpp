@@ -14,12 +14,17 @@ TEST(VersionInfoTest, ReadsTheServersFormAndNothingElse) {
     EXPECT_EQ(list, (VersionInfo{"1.2", {{3, "a/b.ab", "0F", SvrType::Hall, 9}, {}}}));
     EXPECT_EQ(VersionInfo::Parse(list.ToJson()), list);
 
-    const std::string deep = R"({"Configs": )" + std::string(100000, '[') + std::string(100000, ']') + "}";
-    for (const char* damaged :
-         {"", "<html>", "[]", R"({"Version": 1.2})", R"({"Configs": {}})",
-          R"({"Configs": [{"NSize": 1e99}]})", R"({"Configs": [{"Id": 2147483648}]})", deep.c_str()}) {
+    const std::string nested = std::string(100000, '[') + std::string(100000, ']');
+    const std::string deep = R"({"Configs": )" + nested + "}", deepAside = R"({"Extra": )" + nested + "}";
+    for (const char* damaged : {"", "<html>", "[]", R"({"Version": 1.2})", R"({"Configs": {}})",
+                                R"({"Configs": [{"NSize": 1e99}]})", R"({"Configs": [{"Id": 2147483648}]})",
+                                deep.c_str(), deepAside.c_str()}) {
         EXPECT_THROW(VersionInfo::Parse(damaged), VersionError) << std::string_view(damaged).substr(0, 40);
     }
+    // Brackets in a text are no nesting, nor is an escaped quote its end.
+    const std::string text = std::string(100, '[') + R"(\")" + std::string(100, '{');
+    EXPECT_EQ(VersionInfo::Parse(R"({"Version": ")" + text + R"("})").Version,
+              std::string(100, '[') + '"' + std::string(100, '{'));
 }
 
 TEST(VersionInfoTest, ThePlanTakesWhatIsNewOrChangedInOneServerKind) {
