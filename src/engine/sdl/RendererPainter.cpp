@@ -14,6 +14,12 @@ SDL_Rect ToPixels(const Rect& rect) {
             Whole(rect.Max().y) - Whole(rect.y)};
 }
 
+// The window opens hidden, so that it is first seen with a frame.
+void ShowWindowOf(SDL_Renderer* renderer) {
+    SDL_Window* window = SDL_RenderGetWindow(renderer);
+    if (SDL_GetWindowFlags(window) & SDL_WINDOW_HIDDEN) SDL_ShowWindow(window);
+}
+
 }  // namespace
 
 RendererPainter::RendererPainter(SDL_Window* window)
@@ -98,6 +104,7 @@ void RendererPainter::Present(const DrawList& frame, float pixelScale, Vec2i cor
     for (const Rect& area : areas) Draw(frame, batches, pixelScale, pixelMap, area, ground);
     if (copied) {
         SDL_RenderFlush(renderer);
+        ShowWindowOf(renderer);
         // The buffer was fitted to the window, if at all, as it was first drawn on. A change of size that the
         // window system made before that is heard only now, and the buffer may then be larger or smaller
         // than the parts: it is not shown, and the next frame starts over.
@@ -114,6 +121,7 @@ void RendererPainter::Present(const DrawList& frame, float pixelScale, Vec2i cor
         SDL_RenderSetClipRect(renderer, nullptr);
         SDL_RenderCopy(renderer, mShown.get(), nullptr, nullptr);
     }
+    ShowWindowOf(renderer);
     SDL_RenderPresent(renderer);
 }
 

@@ -61,10 +61,12 @@ bool HasGraphicsCard() {
 
 sdl::Owned<SDL_Window> OpenWindow(const std::string& title, Vec2 screenSize, bool withOpenGl) {
     const Vec2i size = screenSize * StartingScale(screenSize) + 0.5f;
-    // Asking for OpenGL now spares the renderer making the window a second time.
+    // Asking for OpenGL now spares the renderer making the window a second time. The painter shows the window
+    // with its first frame: until then, it would be black.
     const auto create = [&](Uint32 drawing) {
-        return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                                drawing | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        return SDL_CreateWindow(
+            title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+            drawing | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     };
     SDL_Window* opened = withOpenGl ? create(SDL_WINDOW_OPENGL) : nullptr;
     auto window = sdl::Own(opened ? opened : create(0), "open the window");
