@@ -67,12 +67,13 @@ public:
         for (int tries = 0; tries < 200 && Read("display").empty(); ++tries)
             std::this_thread::sleep_for(50ms);
         mDisplay = ":" + Read("display").substr(0, Read("display").find('\n'));
-        // The system's display and graphics libraries leak, and are not ours to judge.
-        Shell(fmt::format(
-            "ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy {} env -u SDL_VIDEODRIVER "
-            "-u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR {} plinkora --data-dir data </dev/null >/dev/null 2>log & "
-            "echo $! >game",
-            withOpenGl ? "SDL_RENDER_DRIVER=opengl" : "", withOpenGl ? "" : "-u SDL_RENDER_DRIVER"));
+        // The system's display and graphics libraries leak, and are not ours to judge. Asking for SDL's own
+        // renderer chooses the pixel painter on a machine with a graphics card too.
+        Shell(
+            fmt::format("ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER={} env -u "
+                        "SDL_VIDEODRIVER -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR plinkora --data-dir data "
+                        "</dev/null >/dev/null 2>log & echo $! >game",
+                        withOpenGl ? "opengl" : "software"));
         mGame = std::stoi(Read("game"));
     }
     Desktop(const Desktop&) = delete;
