@@ -116,6 +116,8 @@ void PixelPainter::Present(const DrawList& frame, float pixelScale, Vec2i corner
     }
     std::vector<SDL_Rect> shown;
     for (const PixelBox& box : boxes) shown.push_back({box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0});
+    // The window opens hidden, so that it is first seen with a frame.
+    if (SDL_GetWindowFlags(mWindow) & SDL_WINDOW_HIDDEN) SDL_ShowWindow(mWindow);
     if (SDL_UpdateWindowSurfaceRects(mWindow, shown.data(), static_cast<int>(shown.size())) != 0) {
         Fail("show the window's pixels");
     }

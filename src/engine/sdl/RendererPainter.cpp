@@ -14,10 +14,39 @@ SDL_Rect ToPixels(const Rect& rect) {
             Whole(rect.Max().y) - Whole(rect.y)};
 }
 
+// The window opens hidden, so that it is first seen with a frame.
+void ShowWindowOf(SDL_Renderer* renderer) {
+    SDL_Window* window = SDL_RenderGetWindow(renderer);
+    if (SDL_GetWindowFlags(window) & SDL_WINDOW_HIDDEN) SDL_ShowWindow(window);
+}
+
 }  // namespace
 
 RendererPainter::RendererPainter(SDL_Window* window)
-    : mRenderer(Own(SDL_CreateRenderer(window, -1, 0), "start drawing")) {}
+    : mRenderer(Own(SDL_CreateRenderer(window, -1, 0), "start drawing")), mWindowId(SDL_GetWindowID(window)) {
+    SDL_AddEventWatch(&RendererPainter::Hear, this);
+}
+
+RendererPainter::~RendererPainter() { SDL_DelEventWatch(&RendererPainter::Hear, this); }
+
+int RendererPainter::Hear(void* painter, SDL_Event* event) {
+    auto& self = *static_cast<RendererPainter*>(painter);
+    switch (event->type) {
+        case SDL_WINDOWEVENT:
+            if (event->window.windowID != self.mWindowId) break;
+            switch (event->window.event) {
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_MAXIMIZED: self.mFitted = false; break;
+            }
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET: self.mFitted = false; break;
+    }
+    return 0;
+}
 
 void RendererPainter::Take(std::vector<Picture> pictures) {
     // The largest goes first, so that the others' textures fit in the memory that it leaves.
@@ -42,7 +71,12 @@ void RendererPainter::Present(const DrawList& frame, float pixelScale, Vec2i cor
     for (const DrawList::Batch& batch : frame.batches) TextureFor(batch.paint, pixelScale);
 
     const Vec2i size = OutputSize();
-    const bool kept = !mBackBuffer.ShowsParts() && !mBackBuffer.TellsAge();
+    const bool copied = mBackBuffer.ShowsParts();
+    // The driver fits its buffer to the window when it is first drawn on after a swap, and parts are shown
+    // without one. So after any change to the window, a swap must come first before parts are copied again.
+    const bool fitted = std::exchange(mFitted, true) && size == mShownSize;
+    if (!fitted) mDamage.Forget();
+    const bool kept = !copied && !mBackBuffer.TellsAge();
     if (kept && (!mShown || size != mShownSize)) {
         mShown = Own(
             SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y),
@@ -56,9 +90,11 @@ void RendererPainter::Present(const DrawList& frame, float pixelScale, Vec2i cor
     if (std::exchange(mTexturesDrawn, mTexturesMade) != mTexturesMade) mDamage.Forget();
 
     const Affine pixelMap = PixelMap(frame, pixelScale, corner);
-    const int age = mBackBuffer.ShowsParts() || kept ? 1 : mBackBuffer.Age();
+    const int age = copied || kept ? 1 : mBackBuffer.Age();
     const std::vector<Rect> areas = mDamage.Update(frame, pixelMap, size, age);
     if (areas.empty()) return;
+    // What the buffer held is shown again, as it was, and the whole frame is drawn after.
+    if (copied && !fitted) SDL_RenderPresent(renderer);
 
     const bool partly = areas.size() > 1 ||
                         areas.front() != Rect{0, 0, static_cast<float>(size.x), static_cast<float>(size.y)};
@@ -66,8 +102,17 @@ void RendererPainter::Present(const DrawList& frame, float pixelScale, Vec2i cor
     const std::span<const DrawList::Batch> batches = std::span(frame.batches).subspan(ground ? 1 : 0);
     SDL_SetRenderTarget(renderer, kept ? mShown.get() : nullptr);
     for (const Rect& area : areas) Draw(frame, batches, pixelScale, pixelMap, area, ground);
-    if (mBackBuffer.ShowsParts()) {
+    if (copied) {
         SDL_RenderFlush(renderer);
+        ShowWindowOf(renderer);
+        // The buffer was fitted to the window, if at all, as it was first drawn on. A change of size that the
+        // window system made before that is heard only now, and the buffer may then be larger or smaller
+        // than the parts: it is not shown, and the next frame starts over.
+        SDL_PumpEvents();
+        if (OutputSize() != size) {
+            mFitted = false;
+            return;
+        }
         mBackBuffer.ShowParts(areas, size);
         return;
     }
@@ -76,6 +121,7 @@ void RendererPainter::Present(const DrawList& frame, float pixelScale, Vec2i cor
         SDL_RenderSetClipRect(renderer, nullptr);
         SDL_RenderCopy(renderer, mShown.get(), nullptr, nullptr);
     }
+    ShowWindowOf(renderer);
     SDL_RenderPresent(renderer);
 }
 

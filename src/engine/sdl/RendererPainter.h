@@ -11,6 +11,9 @@ namespace engine::sdl {
 class RendererPainter : public Painter {
 public:
     explicit RendererPainter(SDL_Window* window);
+    ~RendererPainter() override;
+    RendererPainter(const RendererPainter&) = delete;
+    RendererPainter& operator=(const RendererPainter&) = delete;
 
     void Take(std::vector<Picture> pictures) override;
     void Trim() override { mUploads.Trim(); }
@@ -21,6 +24,8 @@ public:
     Bitmap Capture(const DrawList& frame, float pixelScale) override;
 
 private:
+    // Hears, as SDL sends them, the events after which the window's buffer may no longer fit the window.
+    static int Hear(void* painter, SDL_Event* event);
     // Draws the batches' part in `area`, a rectangle of whole pixels, over the same part of `ground`, or
     // over the letterbox's colour.
     void Draw(const DrawList& frame, std::span<const DrawList::Batch> batches, float pixelScale,
@@ -34,6 +39,9 @@ private:
     Owned<SDL_Texture> MakeTexture(const Bitmap& bitmap);
 
     Owned<SDL_Renderer> mRenderer;
+    Uint32 mWindowId;
+    // Whether the buffer has been fitted to the window, by a swap, since it last changed.
+    bool mFitted = false;
     Uploads<Owned<SDL_Texture>> mUploads;
     std::vector<SDL_Vertex> mVertices;
     // Where the driver does not tell what its buffers hold, frames are drawn into a picture that is kept,

@@ -16,10 +16,12 @@
 #include "engine/sdl/PixelPainter.h"
 #include "engine/sdl/RendererPainter.h"
 
+// Last, for it brings the X server's names.
+#include <SDL_syswm.h>
+#include <poll.h>
+
 namespace engine {
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 // Of the desktop's height, at the start.
 constexpr float kWindowShare = 0.9f;
@@ -61,16 +63,29 @@ bool HasGraphicsCard() {
 
 sdl::Owned<SDL_Window> OpenWindow(const std::string& title, Vec2 screenSize, bool withOpenGl) {
     const Vec2i size = screenSize * StartingScale(screenSize) + 0.5f;
-    // Asking for OpenGL now spares the renderer making the window a second time.
+    // Asking for OpenGL now spares the renderer making the window a second time. The painter shows the window
+    // with its first frame: until then, it would be black.
     const auto create = [&](Uint32 drawing) {
-        return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                                drawing | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        return SDL_CreateWindow(
+            title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+            drawing | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     };
     SDL_Window* opened = withOpenGl ? create(SDL_WINDOW_OPENGL) : nullptr;
     auto window = sdl::Own(opened ? opened : create(0), "open the window");
     const Vec2i smallest = screenSize * kSmallestScale;
     SDL_SetWindowMinimumSize(window.get(), smallest.x, smallest.y);
     return window;
+}
+
+// The file on which the window system's messages arrive, where there is one to wait on; -1 elsewhere.
+int EventSourceOf(SDL_Window* window) {
+#ifdef SDL_VIDEO_DRIVER_X11
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11)
+        return ConnectionNumber(info.info.x11.display);
+#endif
+    return -1;
 }
 
 std::unique_ptr<sdl::Painter> PainterFor(SDL_Window* window, bool withOpenGl) {
@@ -137,6 +152,7 @@ void Window::OpenWhile(const std::string& title, const std::function<void()>& st
         return sdl::Painter::Decode(Screen::Get().Compose(scale), scale);
     });
     mDevice = std::make_unique<Device>(title, screenSize, HasGraphicsCard());
+    mEventSource = EventSourceOf(mDevice->window.get());
     mDevice->painter->Take(pictures.get());
     mShowing = true;
     Screen::Invalidate();
@@ -169,8 +185,28 @@ void Window::Run(Engine& engine) {
         const auto period =
             std::chrono::nanoseconds(std::chrono::seconds(1)) / std::max(policy.targetFrameRate, 1);
         due = std::max(due + period, Clock::now());
-        std::this_thread::sleep_until(due);
+        WaitUntil(due, engine);
     }
+}
+
+void Window::WaitUntil(Clock::time_point due, Engine& engine) {
+    // Events are handled as they come, and one after which the window must be drawn again ends the wait: else
+    // a window made larger would show a black strip until the frame's turn came. Only the first wake of a
+    // frame is taken, for handling each event of a moving pointer apart would cost more than all at once.
+    mDrawAtOnce = false;
+    const auto drain = [&] {
+        for (SDL_Event event; SDL_PollEvent(&event);) Handle(event, engine);
+        return mDrawAtOnce || engine.IsQuitRequested();
+    };
+    if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0 && drain()) return;
+    if (mEventSource >= 0) {
+        const auto left = std::max(due - Clock::now(), Clock::duration::zero());
+        const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(left);
+        const timespec timeout{seconds.count(), std::chrono::nanoseconds(left - seconds).count()};
+        pollfd source{mEventSource, POLLIN, 0};
+        if (ppoll(&source, 1, &timeout, nullptr) > 0 && drain()) return;
+    }
+    std::this_thread::sleep_until(due);
 }
 
 void Window::Apply(const FramePolicy& policy) {
@@ -189,6 +225,7 @@ void Window::Handle(const SDL_Event& event, Engine& engine) {
         case SDL_RENDER_DEVICE_RESET:
             mDevice->painter->Forget();
             Screen::Invalidate();
+            mDrawAtOnce = true;
             break;
         case SDL_MOUSEMOTION: return input.Move(MouseToWorld(event.motion.x, event.motion.y));
         case SDL_MOUSEBUTTONDOWN:
@@ -222,6 +259,7 @@ void Window::HandleWindow(int change) {
             mShowing = true;
             mDevice->painter->Forget();
             Screen::Invalidate();
+            mDrawAtOnce = true;
             break;
     }
 }

@@ -1,6 +1,7 @@
 // The game's window: shows the screen letterboxed, feeds Input, and paces the frames.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -40,7 +41,11 @@ private:
     struct Device;
     struct Video;
 
+    using Clock = std::chrono::steady_clock;
+
     void Apply(const FramePolicy& policy);
+    // Until the next frame is due, or the window needs drawing again.
+    void WaitUntil(Clock::time_point due, Engine& engine);
     void Handle(const SDL_Event& event, Engine& engine);
     void HandleWindow(int change);
     Vec2i Corner(Vec2 screenSize) const;
@@ -52,6 +57,10 @@ private:
     std::unique_ptr<Device> mDevice;
     bool mShowing = false;
     bool mFocused = true;
+    // Whether an event since the last frame asks for the window to be drawn again at once.
+    bool mDrawAtOnce = false;
+    // What the window system's messages arrive on, to wait on between frames; -1 where there is none.
+    int mEventSource = -1;
 };
 
 }  // namespace engine
