@@ -1,7 +1,6 @@
 #include "engine/io/Files.h"
 
 #include <gmock/gmock.h>
-#include <time.h>
 
 #include <cerrno>
 #include <csignal>
@@ -9,6 +8,7 @@
 
 #include "engine/Random.h"
 #include "engine/io/PartialFile.h"
+#include "support/Kill.h"
 #include "support/TempFolder.h"
 
 using namespace engine;
@@ -74,17 +74,6 @@ TEST_F(FilesTest, WithoutASwapInOneStepTwoFoldersStillTradePlaces) {
         EXPECT_EQ(WholeVersionIn(mNext), "first") << error;
         EXPECT_EQ(std::distance(fs::directory_iterator(mFolder.Path()), {}), 2) << error;
     }
-}
-
-// The system sends it, so it lands between any two instructions.
-void KillIn(int microseconds) {
-    sigevent event{};
-    event.sigev_notify = SIGEV_SIGNAL;
-    event.sigev_signo = SIGKILL;
-    const itimerspec delay{.it_value = {.tv_nsec = microseconds * 1000L}};
-    timer_t timer;
-    if (timer_create(CLOCK_MONOTONIC, &event, &timer) != 0 || timer_settime(timer, 0, &delay, nullptr) != 0)
-        std::abort();
 }
 
 TEST_F(FilesTest, AKillDuringAnExchangeWithoutASwapInOneStepLeavesOneVersionWhole) {

@@ -3,13 +3,13 @@
 
 #include <array>
 #include <csignal>
-#include <ctime>
 
 #include "engine/Random.h"
 #include "engine/scene/Component.h"
 #include "game/GameModel.h"
 #include "play/Environment.h"
 #include "play/SensiblePlay.h"
+#include "support/Kill.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -25,18 +25,6 @@ struct Shown {
     int opened = 0, passed = 0;
     bool game = false;
 };
-
-// The system sends it, so it lands between any two instructions.
-void KillIn(int microseconds) {
-    sigevent event{};
-    event.sigev_notify = SIGEV_SIGNAL;
-    event.sigev_signo = SIGKILL;
-    const itimerspec delay{.it_value = {.tv_nsec = microseconds * 1000L}};
-    timer_t timer;
-    Require(
-        timer_create(CLOCK_MONOTONIC, &event, &timer) == 0 && timer_settime(timer, 0, &delay, nullptr) == 0,
-        "no timer");
-}
 
 // Looks at each frame once it is drawn, which is before its preferences are committed.
 class Witness : public Component {

@@ -1,5 +1,4 @@
 // PLINKORA_KILLS sets the number of kills and PLINKORA_SEED the seed of their moments.
-#include <time.h>
 
 #include <cerrno>
 #include <csignal>
@@ -10,6 +9,7 @@
 #include "net/update/UpdateHelper.h"
 #include "resources/PathTool.h"
 #include "support/EngineTest.h"
+#include "support/Kill.h"
 #include "support/WebServer.h"
 #include "util/SimpleRoutineMgr.h"
 
@@ -23,18 +23,6 @@ struct RoutineHost : Component {};
 int FromEnvironment(const char* variable, int otherwise) {
     const char* text = std::getenv(variable);
     return text ? std::stoi(text) : otherwise;
-}
-
-// The system sends it, so it lands between any two instructions.
-void KillIn(int microseconds) {
-    sigevent event{};
-    event.sigev_notify = SIGEV_SIGNAL;
-    event.sigev_signo = SIGKILL;
-    const itimerspec delay{
-        .it_value = {.tv_sec = microseconds / 1000000, .tv_nsec = microseconds % 1000000 * 1000L}};
-    timer_t timer;
-    if (timer_create(CLOCK_MONOTONIC, &event, &timer) != 0 || timer_settime(timer, 0, &delay, nullptr) != 0)
-        std::abort();
 }
 
 std::string File(const std::string& name) { return PathTool::GetPersistentDataPath() + "/" + name; }
