@@ -106,6 +106,10 @@ void Screen::ComposeOnce() {
     }
 }
 
+void Screen::Prepare(const Texture& texture) {
+    if (mDisplay && mDisplay->IsWatched()) mDisplay->Prepare(texture, mDisplay->PixelScale(mSize));
+}
+
 void Screen::DrawIfInvalid() {
     if (!std::exchange(sInvalid, false) || !mDisplay || !mDisplay->IsWatched()) return;
     mDisplay->Present(Compose(mDisplay->PixelScale(mSize)));

@@ -28,6 +28,9 @@ public:
     // The batches for the scene as it stands now.
     const DrawList& Compose(float pixelScale);
 
+    // Readies a texture on other threads, ahead of the first frame that shows it.
+    void Prepare(const Texture& texture);
+
     // A frame in which nobody called this is not drawn.
     static void Invalidate() { sInvalid = true; }
     static bool IsInvalid() { return sInvalid; }

@@ -52,6 +52,8 @@ void GameMainUIView::OnShow(const Body* body) {
     UIView::OnShow(body);
     RegisterEvents();
     if (body) GameModel::Ins().SetCurLevel({body->ValueParamsObj<int>(0), body->ValueParamsObj<int>(1)});
+    // The tiles come in as the doors part, in the middle of their slide.
+    mParts->puzzle.board.Look().Prepare();
     mParts->opening.OpenDoorAnim(Bind(this, &GameMainUIView::InitArrange));
 }
 

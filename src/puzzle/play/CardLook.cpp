@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/Screen.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tween.h"
 #include "puzzle/rules/CardHelp.h"
@@ -34,6 +35,8 @@ CardLook::CardLook()
     : mCurAtlas(SimpleResMgr::Ins().Load<SpriteSheet>("Atlas/allCard")),
       mCardBg(GetSprite("ui_plinkora2_bm_di")),
       mCardBgChangeColor(GetSprite("ui_plinkora2_bm_dihuang")) {}
+
+void CardLook::Prepare() const { Screen::Get().Prepare(*mCurAtlas->page); }
 
 std::vector<std::string> CardLook::GetDirectoryAllCard() const {
     std::vector<std::string> names;
