@@ -96,8 +96,8 @@ public:
         const auto found = mUploads.find({paint.texture, paint.grey});
         return found == mUploads.end() ? 0 : found->second.serial;
     }
-    // Whether the one for `paint` must be made (again) before it is drawn.
-    bool IsStale(const Paint& paint, bool fine) const;
+    // Whether the one for the texture, in colour, must be made (again) before it is drawn.
+    bool IsStale(const Texture& texture, bool fine) const;
     // Starts making the one for `texture`, in colour, with `make(bitmap)` on another thread, where `For`
     // takes it. `make` must be safe on any thread.
     template <class Make>
@@ -175,10 +175,10 @@ Made* Uploads<Made>::For(const Paint& paint, bool fine, Make&& make, Mend&& mend
 }
 
 template <class Made>
-bool Uploads<Made>::IsStale(const Paint& paint, bool fine) const {
-    const auto found = mUploads.find({paint.texture, paint.grey});
+bool Uploads<Made>::IsStale(const Texture& texture, bool fine) const {
+    const auto found = mUploads.find({&texture, false});
     return found == mUploads.end() || found->second.source.expired() ||
-           found->second.revision != paint.texture->Revision() || found->second.fine != fine;
+           found->second.revision != texture.Revision() || found->second.fine != fine;
 }
 
 template <class Made>

@@ -73,7 +73,8 @@ void PixelPainter::Take(std::vector<Picture> pictures) {
 
 void PixelPainter::Prepare(const Texture& texture, float pixelScale) {
     // Pixels held may yet be edited on this thread.
-    if (!texture.Held()) mUploads.MakeAhead(texture, texture.IsFineAt(pixelScale), MakeTexels);
+    const bool fine = texture.IsFineAt(pixelScale);
+    if (!texture.Held() && mUploads.IsStale(texture, fine)) mUploads.MakeAhead(texture, fine, MakeTexels);
 }
 
 Vec2i PixelPainter::OutputSize() const {
@@ -258,7 +259,7 @@ std::vector<const raster::Texels*> PixelPainter::TexelsFor(std::span<const DrawL
     for (const DrawList::Batch& batch : batches) {
         const Paint& paint = batch.paint;
         if (paint.texture && !paint.grey && !paint.texture->Held() &&
-            mUploads.IsStale(paint, WantsFine(*paint.texture, pixelScale))) {
+            mUploads.IsStale(*paint.texture, WantsFine(*paint.texture, pixelScale))) {
             mUploads.MakeAhead(*paint.texture, WantsFine(*paint.texture, pixelScale), MakeTexels);
         }
     }
