@@ -108,7 +108,13 @@ void Screen::ComposeOnce() {
 
 void Screen::Prepare(const Texture& texture) {
     if (!mDisplay) return;
-    if (!mDisplay->IsWatched()) return mToPrepare.push_back(texture.weak_from_this());
+    if (!mDisplay->IsWatched()) {
+        // Each once: a display that is never watched, as for screenshots, would gather them for good.
+        std::erase_if(mToPrepare, [&](const auto& queued) {
+            return queued.expired() || queued.lock().get() == &texture;
+        });
+        return mToPrepare.push_back(texture.weak_from_this());
+    }
     mDisplay->Prepare(texture, mDisplay->PixelScale(mSize));
 }
 
