@@ -3,7 +3,8 @@
 usage: window.py BUILD_FOLDER [--peer COMMAND]
 
 Each desktop is measured on its own: one small enough that the game draws its 1x sheets, one tall enough for
-the 2x sheets. With --peer, another program (a command line, run through the shell) is launched in turn with
+the 2x sheets. Then the doors into the first level are timed frame by frame, in the window that the smaller
+desktop opens and in one enlarged to the height of a larger desktop. With --peer, another program (a command line, run through the shell) is launched in turn with
 the game and the bare window, and its start and memory are printed beside theirs.
 """
 
@@ -43,6 +44,14 @@ BARE_MEMORY_ABOVE_MB = 60
 MOVING_SHARE = 0.5
 STILL_SHARE = 0.02
 FRAME_RATE = 60
+HALL_SHARE = {(1920, 1080): 0.10, (1280, 1400): 0.15}
+# The doors: a desktop, and the window's size on it where the player has enlarged it.
+DOORS = [((1920, 1080), None), ((3840, 2160), (1215, 2160))]
+DOORS_RUNS = 3
+# From the press of the start button: the logo leaves, the doors part and linger.
+DOORS_SECONDS = 2.6
+DOORS_MEDIAN_MS = 17
+DOORS_LONGEST_MS = 34
 
 
 def window_size(desktop):
@@ -53,8 +62,8 @@ def window_size(desktop):
 class Desktop:
     """An X server whose pixels can be read straight from its file."""
 
-    def __init__(self, folder, size):
-        self.size, self.window = size, window_size(size)
+    def __init__(self, folder, size, window=None):
+        self.size, self.window = size, window or window_size(size)
         self.corner = [(whole - part) // 2 for whole, part in zip(size, self.window)]
         # Without -noreset the server starts over whenever its last client leaves.
         command = ["Xvfb", "-displayfd", "1", "-noreset", "-fbdir", folder, "-screen", "0", "%dx%dx24" % size]
@@ -85,13 +94,32 @@ class Desktop:
                 return before
         sys.exit("the screen never settled")
 
+    def shown(self):
+        """Waits for the first picture that is not black."""
+        for _ in range(300):
+            if any(map(any, self.glance())):
+                return
+            time.sleep(0.1)
+        sys.exit("the screen stayed black")
+
+    def fit(self):
+        """Gives the game's window the size asked for, as a player who drags its edges would."""
+        if self.window == window_size(self.size):
+            return
+        subprocess.run(["xdotool", "search", "--sync", "--name", "^Plinkora$", "windowsize", *map(str, self.window),
+                        "windowmove", *map(str, self.corner)], check=True, stdout=subprocess.DEVNULL)
+        time.sleep(1)
+
     def click(self, point):
         x, y = (round(corner + units * self.window[0] / SCREEN[0]) for corner, units in zip(self.corner, point))
         subprocess.run(["xdotool", "mousemove", str(x), str(y), "sleep", "0.1", "click", "1"], check=True)
 
 
 class FrameCount:
-    """The frames that a program has presented, counted by the library that window.py loads into it."""
+    """The frames that a program has presented, counted by the library that window.py loads into it, which
+    also notes when each of the latest was shown."""
+
+    TIMES = 4096
 
     def __init__(self, folder):
         self.path = Path(folder, "frames")
@@ -100,6 +128,13 @@ class FrameCount:
 
     def read(self):
         return struct.unpack("<Q", self.path.read_bytes()[:8])[0]
+
+    def times_since(self, first):
+        """When frames from number `first` on were shown, in seconds of time.monotonic()."""
+        data = self.path.read_bytes()
+        count = struct.unpack_from("<Q", data)[0]
+        first = max(first, count - self.TIMES + 1)
+        return [struct.unpack_from("<Q", data, 8 + 8 * (n % self.TIMES))[0] / 1e9 for n in range(first, count)]
 
 
 @contextmanager
@@ -174,6 +209,54 @@ def store_progress(folder, reached):
     store.close()
 
 
+def store_consent(folder):
+    """A player who has agreed to the terms, and no more: the hall's button leads into the first level."""
+    shutil.rmtree(folder, ignore_errors=True)
+    folder.mkdir()
+    store = sqlite3.connect(folder / "preferences.db")
+    with store:
+        store.execute("CREATE TABLE preferences (key TEXT PRIMARY KEY, value)")
+        store.execute("INSERT INTO preferences VALUES ('PrivacyAgreementDeclared', 1)")
+    store.close()
+
+
+def start_button(folder):
+    """Where the hall's start button is, as the driver finds it."""
+    command = [BUILD / "plinkora-drive", "--data-dir", folder]
+    answers = subprocess.run(command, input="wait 2\ntree\n", capture_output=True, text=True, check=True).stdout
+    nodes = json.loads(answers.splitlines()[-1])["nodes"]
+    x, y, width, height = [node for node in nodes if node.get("key") == "startGameBtn"][-1]["rect"]
+    return x + width / 2, y + height / 2
+
+
+def door_gaps(desktop, folder):
+    """The gaps between frames, in milliseconds, from the press of the start button through the doors."""
+    store_consent(folder / "player")
+    button = start_button(folder / "player")
+    frames = FrameCount(folder)
+    with running([BUILD / "plinkora", "--data-dir", folder / "player"], frames.environment):
+        desktop.shown()
+        desktop.fit()
+        time.sleep(HALL_SECONDS)
+        first, pressed = frames.read(), time.monotonic()
+        desktop.click(button)
+        time.sleep(DOORS_SECONDS + 0.5)
+        times = [at for at in frames.times_since(first) if at <= pressed + DOORS_SECONDS]
+    return [(later - earlier) * 1000 for earlier, later in zip(times, times[1:])]
+
+
+def measure_doors(desktop, folder):
+    medians, longest = [], []
+    for _ in range(DOORS_RUNS):
+        gaps = door_gaps(desktop, folder)
+        medians.append(statistics.median(gaps))
+        longest.append(max(gaps))
+    print(f"desktop {'%dx%d' % desktop.size}, window {'%dx%d' % desktop.window}, the doors into the first level")
+    print(f"  gap between frames            {statistics.median(medians):.1f} ms median, longest "
+          f"{statistics.median(longest):.0f} ms (runs: {', '.join(f'{gap:.0f}' for gap in longest)}) "
+          f"(to reach: {DOORS_MEDIAN_MS} ms median, {DOORS_LONGEST_MS} ms longest)")
+
+
 def way_to_level(folder, level):
     """The points to click, from the hall on, as the driver finds them."""
     points = []
@@ -246,10 +329,11 @@ def measure(desktop, folder, peer):
     print(f"  memory on level {level}          {figures['level memory']:.0f} MB, "
           f"{figures['level memory'] - bare_memory:.0f} MB above the bare window (to reach: {BARE_MEMORY_ABOVE_MB} MB)")
     print(f"  the still consent screen      {figures['still'] * 100:.2f} % of a core (to reach: {STILL_SHARE:.0%})")
-    for name, screen in (("the animated hall", "hall"), ("the untouched level", "play")):
+    for name, screen, target in (("the animated hall", "hall", HALL_SHARE[desktop.size]),
+                                 ("the untouched level", "play", MOVING_SHARE)):
         share, rate = figures[screen]
         print(f"  {name:<29} {share * 100:.0f} % of a core at {rate:.0f} frames a second "
-              f"(to reach: {MOVING_SHARE:.0%} at {FRAME_RATE})")
+              f"(to reach: {target:.0%} at {FRAME_RATE})")
 
 
 def main():
@@ -257,15 +341,23 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("build", type=Path)
     parser.add_argument("--peer", help="a command line to compare with, run through the shell")
+    parser.add_argument("--doors", action="store_true", help="only time the doors")
     options = parser.parse_args()
     BUILD = options.build
     # Sound is mixed as on a desktop, for nobody.
     os.environ["SDL_AUDIODRIVER"] = "dummy"
-    for size in DESKTOPS:
+    for size in [] if options.doors else DESKTOPS:
         with tempfile.TemporaryDirectory() as folder:
             desktop = Desktop(folder, size)
             try:
                 measure(desktop, Path(folder), options.peer)
+            finally:
+                desktop.close()
+    for size, window in DOORS:
+        with tempfile.TemporaryDirectory() as folder:
+            desktop = Desktop(folder, size, window)
+            try:
+                measure_doors(desktop, Path(folder))
             finally:
                 desktop.close()
 

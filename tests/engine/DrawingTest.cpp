@@ -158,3 +158,43 @@ TEST(BitmapTest, RefusesWhatIsNoPictureOrClaimsToBeHuge) {
 }
 
 }  // namespace
+
+namespace {
+
+bool gWatched = false;
+std::vector<const Texture*> gPrepared;
+
+struct PreparingDisplay : CountingDisplay {
+    bool IsWatched() const override { return gWatched; }
+    void Prepare(const Texture& texture, float) override { gPrepared.push_back(&texture); }
+};
+
+// The first screen is built before the window opens: what it asks to be readied then is readied once the
+// window is watched, unless it has been dropped meanwhile.
+class PreparingTest : public EngineTest {
+protected:
+    PreparingTest()
+        : EngineTest([](EngineOptions& options) { options.display = std::make_unique<PreparingDisplay>(); }) {
+    }
+};
+
+TEST_F(PreparingTest, TexturesReadiedBeforeTheDisplayIsWatchedAreReadiedOnceItIs) {
+    const auto kept = std::make_shared<Texture>(Bitmap(2, 2));
+    auto dropped = std::make_shared<Texture>(Bitmap(2, 2));
+    Screen::Get().Prepare(*kept);
+    Screen::Get().Prepare(*dropped);
+    dropped.reset();
+    Step();
+    EXPECT_TRUE(gPrepared.empty());
+
+    gWatched = true;
+    Step();
+    EXPECT_THAT(gPrepared, ElementsAreArray({kept.get()}));
+    Step();
+    EXPECT_EQ(gPrepared.size(), 1);
+    const auto later = std::make_shared<Texture>(Bitmap(2, 2));
+    Screen::Get().Prepare(*later);
+    EXPECT_THAT(gPrepared, ElementsAreArray({kept.get(), later.get()}));
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <future>
 
 #include "engine/render/Texture.h"
 #include "engine/sdl/PixelPainter.h"
@@ -69,14 +70,31 @@ DrawList::Batch Turned(Rect world, float angle, std::array<uint8_t, 4> color, Te
     return batch;
 }
 
+// A texture from files, as a sheet's pages are: its fine page is not its coarse one doubled, so that a
+// picture of the wrong kind shows.
+std::shared_ptr<Texture> FromFiles() {
+    const Bitmap coarse = Sprite()->Pixels();
+    Bitmap fine = coarse.Resized(coarse.width * 2, coarse.height * 2);
+    for (size_t i = 0; i < fine.pixels.size(); i += Bitmap::kChannels) fine.pixels[i] ^= 0x5A;
+    return std::make_shared<Texture>(Vec2i(coarse.width, coarse.height), Blob::Own(coarse.EncodePng()),
+                                     Blob::Own(fine.EncodePng()));
+}
+
+size_t Differ(const Bitmap& a, const Bitmap& b) {
+    if (a.pixels.size() != b.pixels.size()) return SIZE_MAX;
+    size_t differ = 0;
+    for (size_t i = 0; i < a.pixels.size(); ++i) differ += a.pixels[i] != b.pixels[i];
+    return differ;
+}
+
 struct Video {
     Video() { SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE); }
 
     sdl::Subsystem video{SDL_INIT_VIDEO, "draw off screen"};
 };
 
-sdl::Owned<SDL_Window> HiddenWindow() {
-    return sdl::Own(SDL_CreateWindow("", 0, 0, kSize.x, kSize.y, SDL_WINDOW_HIDDEN), "open a window");
+sdl::Owned<SDL_Window> HiddenWindow(Vec2i size = kSize) {
+    return sdl::Own(SDL_CreateWindow("", 0, 0, size.x, size.y, SDL_WINDOW_HIDDEN), "open a window");
 }
 
 template <class Kind>
@@ -151,6 +169,64 @@ TYPED_TEST(PainterTest, AWindowDrawnInPartsShowsEveryFrameWhole) {
     }
 }
 
+// The painter keeps the batches that stay as they were drawn, under those that change: what it keeps must
+// give way as soon as one of them changes.
+TYPED_TEST(PainterTest, WhatIsKeptUnderAMovingLayerGivesWayWhenItChanges) {
+    auto& mPainter = this->mPainter;
+    const std::shared_ptr<Texture> ground = Ground(), sprite = Sprite();
+    DrawList frame{.screenSize = Vec2(kSize)};
+    frame.batches = {Quad({0, 0, 96, 128}, kWhite, ground.get()), Quad({8, 20, 60, 50}, kWhite, sprite.get()),
+                     Quad({30, 60, 40, 50}, {0, 80, 250, 120}), Quad({0, 0, 10, 10}, {250, 0, 0, 200})};
+    const auto present = [&](const char* after) {
+        mPainter.Present(frame, 1, {0, 0});
+        EXPECT_EQ(Differ(mPainter.Shown(), mPainter.Capture(frame, 1)), 0) << after;
+    };
+    const auto move = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            frame.batches.back() =
+                Quad({static_cast<float>(i % 80), static_cast<float>(i), 10, 10}, {250, 0, 0, 200});
+            present("a frame of the moving layer");
+        }
+    };
+    move(45);
+    frame.batches[2].points[4].color[0] = 200;
+    present("a change under the moving layer");
+    move(45);
+    frame.batches[1].paint.clip = Rect{10, 30, 40, 60};
+    present("a clip under the moving layer");
+    move(45);
+    ground->Edit().pixels[8000] ^= 0xFF;
+    present("a change to the pixels of the bottom layer");
+    move(45);
+}
+
+// The pictures of the first screen are decoded on another thread while the window opens, and handed over.
+TYPED_TEST(PainterTest, PicturesDecodedOnAnotherThreadAreTheOnesDrawn) {
+    auto& mPainter = this->mPainter;
+    const std::shared_ptr<Texture> files = FromFiles(), held = Sprite();
+    DrawList frame{.screenSize = Vec2(kSize)};
+    frame.batches = {Quad({0, 0, 96, 128}, kWhite, held.get()), Quad({4, 6, 50, 40}, kWhite, files.get()),
+                     Turned({40, 60, 48, 32}, 0.4f, {255, 200, 120, 220}, files.get())};
+
+    for (const float scale : {1.0f, 0.5f}) {
+        const std::vector<sdl::Painter::Picture> pictures =
+            std::async(std::launch::async, [&] { return sdl::Painter::Decode(frame, scale); }).get();
+        // The picture held is no work, and one used twice is decoded once.
+        ASSERT_EQ(pictures.size(), 1);
+        EXPECT_EQ(pictures[0].source, files.get());
+        EXPECT_EQ(pictures[0].fine, scale >= 1) << "at a scale of " << scale;
+    }
+    std::vector<sdl::Painter::Picture> pictures =
+        std::async(std::launch::async, [&] { return sdl::Painter::Decode(frame, 1); }).get();
+    mPainter.Take(std::move(pictures));
+    mPainter.Present(frame, 1, {0, 0});
+
+    // Drawn by a painter that decoded nothing ahead.
+    const sdl::Owned<SDL_Window> window = HiddenWindow();
+    TypeParam fresh(window.get());
+    EXPECT_EQ(Differ(mPainter.Shown(), fresh.Capture(frame, 1)), 0);
+}
+
 // Where there is no graphics card the window is drawn by the pixel painter, and by the renderer where there
 // is one: nobody may see which.
 TEST(PixelPainterTest, DrawsWhatTheRendererDraws) {
@@ -193,6 +269,94 @@ TEST(PixelPainterTest, DrawsWhatTheRendererDraws) {
         EXPECT_LE(most, 4) << "at a scale of " << scale;
         EXPECT_LE(apart, drawn.pixels.size() / 100) << "at a scale of " << scale;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A window large enough to be drawn in bands, each of which must draw every changed pixel of its rows.
+TEST(PixelPainterTest, AFrameDrawnInBandsShowsEveryChangedRow) {
+    constexpr Vec2i kLarge{480, 640};
+    const Video video;
+    const sdl::Owned<SDL_Window> window = HiddenWindow(kLarge);
+    sdl::PixelPainter painter(window.get());
+    const std::shared_ptr<Texture> sprite = Sprite();
+    DrawList frame{.screenSize = Vec2(kLarge)};
+    frame.batches = {Quad({0, 0, 480, 640}, {40, 120, 90, 255}), Quad({0, 0, 480, 300}, kWhite, sprite.get()),
+                     Quad({20, 500, 30, 30}, {250, 0, 0, 200}), Quad({400, 610, 60, 30}, {0, 0, 250, 200})};
+    painter.Present(frame, 1, {0, 0});
+    // A wide change at the top, and small ones far below it, apart from one another.
+    for (const float step : {1.0f, 7.0f, 3.0f}) {
+        frame.batches[1] = Quad({step, step, 480, 300}, kWhite, sprite.get());
+        frame.batches[2] = Quad({20 + 9 * step, 500, 30, 30}, {250, 0, 0, 200});
+        frame.batches[3] = Quad({400 - 5 * step, 610, 60, 30}, {0, 0, 250, 200});
+        painter.Present(frame, 1, {0, 0});
+        EXPECT_EQ(Differ(painter.Shown(), painter.Capture(frame, 1)), 0) << "at step " << step;
+    }
+}
+
+// Pictures decoded ahead of the frames that draw them are of the kind that those frames ask for.
+TEST(TextureTest, PixelsDecodedAheadAreOfTheKindAskedFor) {
+    const std::shared_ptr<Texture> texture = FromFiles();
+    const Bitmap coarse = FromFiles()->Pixels(false), fine = FromFiles()->Pixels(true);
+    ASSERT_NE(Differ(coarse, fine), 0);
+    texture->DecodeAhead(0.5f);
+    EXPECT_EQ(Differ(texture->Pixels(true), fine), 0);
+    EXPECT_EQ(Differ(texture->Pixels(false), coarse), 0);
+    texture->DecodeAhead(2);
+    EXPECT_EQ(Differ(texture->Pixels(false), coarse), 0);
+    EXPECT_EQ(Differ(texture->Pixels(true), fine), 0);
+    EXPECT_EQ(Differ(texture->Pixels(true), fine), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A glyph added to the glyph page fills in a part of it that nothing was drawn from: only what draws from
+// that part is drawn again, and a pixel of the window that nothing changed keeps what it had.
+TEST(PixelPainterTest, APartFilledInIsDrawnWithoutDrawingTheRestAgain) {
+    const Video video;
+    const sdl::Owned<SDL_Window> window = HiddenWindow();
+    sdl::PixelPainter painter(window.get());
+    Bitmap half(32, 32);
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 16; ++x)
+            std::ranges::copy(std::array<uint8_t, 4>{250, 40, 20, 255}, half.At(x, y));
+    }
+    const auto page = std::make_shared<Texture>(std::move(half));
+    // Texels from `left` to `right`, which sampling reaches up to half a texel beyond.
+    const auto from = [&](Rect world, int left, int right) {
+        DrawList::Batch batch = Quad(world, kWhite, page.get());
+        for (DrawList::Point& point : batch.points) point.uv.x = (left + point.uv.x * (right - left)) / 32;
+        return batch;
+    };
+    DrawList frame{.screenSize = Vec2(kSize)};
+    frame.batches = {Quad({0, 0, 96, 128}, {40, 120, 90, 255}), from({6, 6, 30, 30}, 0, 15)};
+    painter.Present(frame, 1, {0, 0});
+
+    constexpr Vec2i kUntouched{90, 120};
+    constexpr uint32_t kMark = 0x123456;
+    SDL_Surface* surface = SDL_GetWindowSurface(window.get());
+    static_cast<uint32_t*>(surface->pixels)[kUntouched.y * surface->pitch / 4 + kUntouched.x] = kMark;
+    Bitmap& filled = page->FillIn({16, 0, 16, 32});
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 16; x < 32; ++x) {
+            std::ranges::copy(std::array<uint8_t, 4>{20, 60, 250, static_cast<uint8_t>(8 * y)},
+                              filled.At(x, y));
+        }
+    }
+    frame.batches.push_back(from({50, 20, 30, 30}, 16, 32));
+    painter.Present(frame, 1, {0, 0});
+
+    Bitmap shown = painter.Shown();
+    uint8_t* mark = shown.At(kUntouched.x, kUntouched.y);
+    EXPECT_EQ(mark[0] << 16 | mark[1] << 8 | mark[2], kMark) << "the whole window was drawn again";
+    const sdl::Owned<SDL_Window> other = HiddenWindow();
+    const Bitmap whole = sdl::PixelPainter(other.get()).Capture(frame, 1);
+    std::copy_n(whole.At(kUntouched.x, kUntouched.y), Bitmap::kChannels, mark);
+    EXPECT_EQ(Differ(shown, whole), 0);
 }
 
 }  // namespace

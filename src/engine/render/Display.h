@@ -4,6 +4,7 @@
 #include "engine/Math.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
@@ -16,6 +17,9 @@ public:
     // How many pixels a unit takes when a screen of this size is fitted in.
     virtual float PixelScale(Vec2 screenSize) const = 0;
     virtual void Present(const DrawList& frame) = 0;
+    // Readies a texture that a frame to come will draw at `pixelScale`, on other threads, so that the frame
+    // that first shows it need not wait.
+    virtual void Prepare(const Texture& texture, float pixelScale) { texture.DecodeAhead(pixelScale); }
     // Draws the frame at `pixelScale` without showing it.
     virtual Bitmap Capture(const DrawList& frame, float pixelScale) = 0;
 };

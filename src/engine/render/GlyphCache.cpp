@@ -34,7 +34,7 @@ GlyphCache::Glyph GlyphCache::Find(const std::shared_ptr<Font>& font, char32_t c
     if (source.pixels.empty() || std::max(size.x, size.y) > kLargestSide) return mGlyphs[key] = {};
 
     const Vec2i corner = Reserve(size);
-    Bitmap& page = mPage->Edit();
+    Bitmap& page = mPage->FillIn({corner.x, corner.y, size.x, size.y});
     for (int y = 0; y < source.height; ++y) {
         std::memcpy(page.At(corner.x + kMargin, corner.y + kMargin + y), source.At(0, y),
                     static_cast<size_t>(source.width) * Bitmap::kChannels);

@@ -106,7 +106,24 @@ void Screen::ComposeOnce() {
     }
 }
 
+void Screen::Prepare(const Texture& texture) {
+    if (!mDisplay) return;
+    if (!mDisplay->IsWatched()) {
+        // Each once: a display that is never watched, as for screenshots, would gather them for good.
+        std::erase_if(mToPrepare, [&](const auto& queued) {
+            return queued.expired() || queued.lock().get() == &texture;
+        });
+        return mToPrepare.push_back(texture.weak_from_this());
+    }
+    mDisplay->Prepare(texture, mDisplay->PixelScale(mSize));
+}
+
 void Screen::DrawIfInvalid() {
+    if (mDisplay && mDisplay->IsWatched()) {
+        for (const std::weak_ptr<const Texture>& texture : std::exchange(mToPrepare, {})) {
+            if (const auto held = texture.lock()) mDisplay->Prepare(*held, mDisplay->PixelScale(mSize));
+        }
+    }
     if (!std::exchange(sInvalid, false) || !mDisplay || !mDisplay->IsWatched()) return;
     mDisplay->Present(Compose(mDisplay->PixelScale(mSize)));
     // New glyphs invalidate the screen, but they are in this frame already.

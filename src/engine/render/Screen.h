@@ -28,6 +28,10 @@ public:
     // The batches for the scene as it stands now.
     const DrawList& Compose(float pixelScale);
 
+    // Readies a texture on other threads, ahead of the first frame that shows it; or, while nobody watches
+    // the display, once somebody does.
+    void Prepare(const Texture& texture);
+
     // A frame in which nobody called this is not drawn.
     static void Invalidate() { sInvalid = true; }
     static bool IsInvalid() { return sInvalid; }
@@ -43,6 +47,7 @@ private:
     std::unique_ptr<Display> mDisplay;
     Outline mOutline;
     DrawList mFrame;
+    std::vector<std::weak_ptr<const Texture>> mToPrepare;
 };
 
 }  // namespace engine

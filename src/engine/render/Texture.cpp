@@ -32,13 +32,50 @@ std::shared_ptr<Texture> Texture::Load(AssetStore& store, const std::string& pat
 }
 
 Bitmap Texture::Pixels(bool fine) const {
-    return Held() ? mBitmap : Decoded(fine && mFine ? mFine : mNormal, name);
+    if (Held()) return mBitmap;
+    fine = fine && mFine;
+    std::unique_lock guard(mAheadLock);
+    if (mAhead.valid() && mAheadFine == fine) {
+        std::future<Bitmap> ahead = std::move(mAhead);
+        guard.unlock();
+        return ahead.get();
+    }
+    guard.unlock();
+    return Decoded(fine ? mFine : mNormal, name);
+}
+
+void Texture::DecodeAhead(float pixelScale) const {
+    if (Held()) return;
+    const bool fine = IsFineAt(pixelScale);
+    const std::lock_guard guard(mAheadLock);
+    if (mAhead.valid() && mAheadFine == fine) return;
+    mAheadFine = fine;
+    mAhead = std::async(std::launch::async,
+                        [file = fine ? mFine : mNormal, name = name] { return Decoded(file, name); });
 }
 
 Bitmap& Texture::Edit() {
     ++mRevision;
+    mFills.clear();
+    mFillsFrom = mRevision;
     Screen::Invalidate();
     return mBitmap;
+}
+
+Bitmap& Texture::FillIn(const Area& area) {
+    ++mRevision;
+    mFills.push_back(area);
+    if (mFills.size() > kFillsKept) {
+        mFills.pop_front();
+        ++mFillsFrom;
+    }
+    Screen::Invalidate();
+    return mBitmap;
+}
+
+std::optional<std::vector<Texture::Area>> Texture::FilledInSince(int revision) const {
+    if (revision < mFillsFrom || revision > mRevision) return std::nullopt;
+    return std::vector<Area>(mFills.end() - (mRevision - revision), mFills.end());
 }
 
 std::shared_ptr<Material> Material::Load(AssetStore& store, const std::string& path) {

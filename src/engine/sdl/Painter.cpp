@@ -4,13 +4,6 @@
 #include <future>
 
 namespace engine::sdl {
-namespace {
-
-// The fine pages hold four times the pixels, to decode and to keep. While the window has at most a pixel
-// for each unit, the coarse pages already hold every pixel that it shows.
-constexpr float kFineFromScale = 1.0f;
-
-}  // namespace
 
 void Desaturate(Bitmap& bitmap) {
     for (size_t i = 0; i < bitmap.pixels.size(); i += Bitmap::kChannels) {
@@ -19,9 +12,7 @@ void Desaturate(Bitmap& bitmap) {
     }
 }
 
-bool Painter::WantsFine(const Texture& texture, float pixelScale) {
-    return texture.HasFinePixels() && pixelScale >= kFineFromScale;
-}
+bool Painter::WantsFine(const Texture& texture, float pixelScale) { return texture.IsFineAt(pixelScale); }
 
 bool Painter::IsGround(const DrawList& frame, const Affine& pixelMap, int texels) {
     if (frame.batches.size() < 2 || !frame.batches.front().paint.texture) return false;
@@ -32,13 +23,19 @@ bool Painter::IsGround(const DrawList& frame, const Affine& pixelMap, int texels
     return shrunk >= kGroundShrunkFrom * pixelMap.Apply(batch.bounds).width;
 }
 
-bool Painter::GroundSource::operator==(const GroundSource& other) const {
-    return size == other.size && textures == other.textures && batch.paint == other.batch.paint &&
-           pixelMap.xAxis == other.pixelMap.xAxis && pixelMap.yAxis == other.pixelMap.yAxis &&
-           pixelMap.origin == other.pixelMap.origin &&
-           std::ranges::equal(batch.points, other.batch.points, [](const auto& a, const auto& b) {
-               return a.position == b.position && a.uv == b.uv && std::ranges::equal(a.color, b.color);
+bool Painter::IsSameBatch(const DrawList::Batch& a, const DrawList::Batch& b) {
+    return a.paint == b.paint && std::ranges::equal(a.points, b.points, [](const auto& p, const auto& q) {
+               return p.position == q.position && p.uv == q.uv && std::ranges::equal(p.color, q.color);
            });
+}
+
+bool Painter::IsSameMap(const Affine& a, const Affine& b) {
+    return a.xAxis == b.xAxis && a.yAxis == b.yAxis && a.origin == b.origin;
+}
+
+bool Painter::GroundSource::operator==(const GroundSource& other) const {
+    return size == other.size && textures == other.textures && IsSameMap(pixelMap, other.pixelMap) &&
+           IsSameBatch(batch, other.batch);
 }
 
 std::vector<Painter::Picture> Painter::Decode(const DrawList& frame, float pixelScale) {

@@ -3,9 +3,11 @@
 // processor directly.
 #pragma once
 
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -31,6 +33,8 @@ public:
     // The slow half of drawing a frame for the first time. It needs no painter, nor a certain thread.
     static std::vector<Picture> Decode(const DrawList& frame, float pixelScale);
     virtual void Take(std::vector<Picture> pictures) = 0;
+    // Readies a texture that a frame to come will draw, on other threads, as far as this painter can.
+    virtual void Prepare(const Texture& texture, float pixelScale) { texture.DecodeAhead(pixelScale); }
     // Frees the textures that have been out of sight for a while, and what decoding others has left behind.
     virtual void Trim() = 0;
 
@@ -55,6 +59,9 @@ protected:
     // draw again; `texels` is the width of the texture that it is drawn from.
     static bool IsGround(const DrawList& frame, const Affine& pixelMap, int texels);
 
+    static bool IsSameBatch(const DrawList::Batch& a, const DrawList::Batch& b);
+    static bool IsSameMap(const Affine& a, const Affine& b);
+
     // What a kept ground was drawn from: the frame's first batch, onto an output of `size`, after
     // `textures` textures had been made.
     struct GroundSource {
@@ -73,14 +80,28 @@ protected:
 template <class Made>
 class Uploads {
 public:
-    // The one for `paint`, made again with `make(bitmap)` when its source has changed.
-    template <class Make>
-    Made* For(const Paint& paint, bool fine, Make&& make);
+    // The one for `paint`, made again with `make(bitmap)` when its source has changed; or, where only areas
+    // of it were filled in, mended with `mend(made, bitmap, area)` for each.
+    template <class Make, class Mend>
+    Made* For(const Paint& paint, bool fine, Make&& make, Mend&& mend);
     void Add(const Painter::Picture& picture, Made made) {
         mUploads[{picture.source, false}] = {picture.source->weak_from_this(), std::move(made),
-                                             picture.source->Revision(), picture.fine};
+                                             picture.source->Revision(), picture.fine, ++mMade};
         mHasDecoded = true;
     }
+    // How many have been made: a texture made again may have the address of another, with other pixels.
+    int MadeCount() const { return mMade; }
+    // Which of those counted the one for `paint` was made as; nothing when there is none.
+    int MadeAs(const Paint& paint) const {
+        const auto found = mUploads.find({paint.texture, paint.grey});
+        return found == mUploads.end() ? 0 : found->second.serial;
+    }
+    // Whether the one for the texture, in colour, must be made (again) before it is drawn.
+    bool IsStale(const Texture& texture, bool fine) const;
+    // Starts making the one for `texture`, in colour, with `make(bitmap)` on another thread, where `For`
+    // takes it. `make` must be safe on any thread.
+    template <class Make>
+    void MakeAhead(const Texture& texture, bool fine, Make make);
     // Before a frame: each is out of sight until the frame asks for it.
     void Hide() {
         for (auto& [key, upload] : mUploads) upload.hiddenSince = upload.hiddenSince.value_or(Time::Real());
@@ -95,28 +116,53 @@ private:
         Made made{};
         int revision = 0;
         bool fine = false;
+        // Of all made, which this was.
+        int serial = 0;
         // When it went out of sight, in real seconds.
         std::optional<double> hiddenSince;
     };
 
+    // Made on another thread, from the texture's pixels at a revision.
+    struct Ahead {
+        std::weak_ptr<const Texture> source;
+        int revision = 0;
+        bool fine = false;
+        std::future<Made> made;
+    };
+
     // By texture, and whether it is the grey form.
     std::map<std::pair<const Texture*, bool>, Upload> mUploads;
+    std::map<const Texture*, Ahead> mAhead;
     // Since the last `Trim`.
     bool mHasDecoded = false;
+    int mMade = 0;
 };
 
 void Desaturate(Bitmap& bitmap);
 
 template <class Made>
-template <class Make>
-Made* Uploads<Made>::For(const Paint& paint, bool fine, Make&& make) {
+template <class Make, class Mend>
+Made* Uploads<Made>::For(const Paint& paint, bool fine, Make&& make, Mend&& mend) {
     const Texture* source = paint.texture;
     if (!source) return nullptr;
     Upload& upload = mUploads[{source, paint.grey}];
     upload.hiddenSince.reset();
+    if (!upload.source.expired() && upload.revision != source->Revision() && upload.fine == fine &&
+        source->Held() && !paint.grey) {
+        if (const auto areas = source->FilledInSince(upload.revision)) {
+            for (const Texture::Area& area : *areas) mend(upload.made, *source->Held(), area);
+            upload.revision = source->Revision();
+        }
+    }
     if (upload.source.expired() || upload.revision != source->Revision() || upload.fine != fine) {
-        upload = {source->weak_from_this(), Made{}, source->Revision(), fine};
-        if (source->Held() && !paint.grey) {
+        upload = {source->weak_from_this(), Made{}, source->Revision(), fine, ++mMade};
+        const auto ahead = paint.grey ? mAhead.end() : mAhead.find(source);
+        if (ahead != mAhead.end() && !ahead->second.source.expired() &&
+            ahead->second.revision == source->Revision() && ahead->second.fine == fine) {
+            upload.made = ahead->second.made.get();
+            mAhead.erase(ahead);
+            mHasDecoded = true;
+        } else if (source->Held() && !paint.grey) {
             upload.made = make(*source->Held());
         } else {
             Bitmap pixels = source->Pixels(fine);
@@ -129,7 +175,32 @@ Made* Uploads<Made>::For(const Paint& paint, bool fine, Make&& make) {
 }
 
 template <class Made>
+bool Uploads<Made>::IsStale(const Texture& texture, bool fine) const {
+    const auto found = mUploads.find({&texture, false});
+    return found == mUploads.end() || found->second.source.expired() ||
+           found->second.revision != texture.Revision() || found->second.fine != fine;
+}
+
+template <class Made>
+template <class Make>
+void Uploads<Made>::MakeAhead(const Texture& texture, bool fine, Make make) {
+    Ahead& ahead = mAhead[&texture];
+    if (ahead.made.valid() && !ahead.source.expired() && ahead.revision == texture.Revision() &&
+        ahead.fine == fine) {
+        return;
+    }
+    std::shared_ptr<const Texture> source = texture.shared_from_this();
+    ahead = {source, texture.Revision(), fine,
+             // The texture is kept only while it is read, so that one dropped meanwhile is not kept for good.
+             std::async(std::launch::async, [source, fine, make = std::move(make)]() mutable {
+                 const std::shared_ptr<const Texture> read = std::move(source);
+                 return make(read->Pixels(fine));
+             })};
+}
+
+template <class Made>
 void Uploads<Made>::Trim() {
+    std::erase_if(mAhead, [](const auto& entry) { return entry.second.source.expired(); });
     const size_t dropped = std::erase_if(mUploads, [](const auto& entry) {
         const Upload& upload = entry.second;
         return upload.source.expired() ||

@@ -1,8 +1,10 @@
 #include "engine/sdl/PixelPainter.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <future>
+#include <thread>
 #include <utility>
 
 namespace engine::sdl {
@@ -48,7 +50,9 @@ bool PixelPainter::Suits(SDL_Window* window) {
     return format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888;
 }
 
-PixelPainter::PixelPainter(SDL_Window* window) : mWindow(window) {
+PixelPainter::PixelPainter(SDL_Window* window)
+    : mWindow(window),
+      mCrew(std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMostBands) - 1) {
     // Otherwise SDL may show the window's pixels through OpenGL, which is what this painter does without.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SurfaceOf(window);
@@ -64,10 +68,13 @@ void PixelPainter::Take(std::vector<Picture> pictures) {
             return texels;
         }));
     }
-    for (size_t i = 0; i < pictures.size(); ++i) {
-        mUploads.Add(pictures[i], making[i].get());
-        ++mTexturesMade;
-    }
+    for (size_t i = 0; i < pictures.size(); ++i) mUploads.Add(pictures[i], making[i].get());
+}
+
+void PixelPainter::Prepare(const Texture& texture, float pixelScale) {
+    // Pixels held may yet be edited on this thread.
+    const bool fine = texture.IsFineAt(pixelScale);
+    if (!texture.Held() && mUploads.IsStale(texture, fine)) mUploads.MakeAhead(texture, fine, MakeTexels);
 }
 
 Vec2i PixelPainter::OutputSize() const {
@@ -84,7 +91,7 @@ void PixelPainter::Present(const DrawList& frame, float pixelScale, Vec2i corner
     if (size != mShownSize) mDamage.Forget();
     mShownSize = size;
     // A texture made again may have the address of another, with other pixels.
-    if (std::exchange(mTexturesDrawn, mTexturesMade) != mTexturesMade) mDamage.Forget();
+    if (std::exchange(mTexturesDrawn, mUploads.MadeCount()) != mUploads.MadeCount()) mDamage.Forget();
 
     const Affine pixelMap = PixelMap(frame, pixelScale, corner);
     const std::vector<Rect> areas = mDamage.Update(frame, pixelMap, size);
@@ -92,8 +99,11 @@ void PixelPainter::Present(const DrawList& frame, float pixelScale, Vec2i corner
 
     const bool partly = areas.size() > 1 ||
                         areas.front() != Rect{0, 0, static_cast<float>(size.x), static_cast<float>(size.y)};
-    const Canvas* ground = GroundFor(frame, images, pixelMap, size, partly);
-    const Layers layers{frame, images, pixelMap, ground ? 1u : 0u};
+    const size_t kept = GroundFor(frame, images, pixelMap, size, partly);
+    const Layers layers{frame, images, pixelMap, kept}, whole{frame, images, pixelMap};
+    // Rows of the ground not drawn yet are drawn whole.
+    const PixelBox ready{INT_MIN, 0, INT_MAX, kept > 0 ? mGroundReady : 0},
+        unready{INT_MIN, ready.y1, INT_MAX, INT_MAX};
     std::vector<PixelBox> boxes;
     int64_t drawn = 0;
     for (const Rect& area : areas) {
@@ -103,16 +113,15 @@ void PixelPainter::Present(const DrawList& frame, float pixelScale, Vec2i corner
     {
         const Locked pixels(surface);
         // A large part is drawn in bands side by side, so that a screen that changes whole keeps its pace.
-        const int bands = drawn * kWholeForBands >= int64_t{size.x} * size.y ? kBands : 1;
-        std::vector<std::future<void>> drawing;
-        for (int band = 0; band < bands; ++band) {
-            const PixelBox rows{0, size.y * band / bands, size.x, size.y * (band + 1) / bands};
-            const auto drawBand = [&, rows] {
-                for (const PixelBox& box : boxes) Draw(pixels.canvas(), layers, box.Intersect(rows), ground);
-            };
-            band + 1 < bands ? drawing.push_back(std::async(std::launch::async, drawBand)) : drawBand();
-        }
-        for (std::future<void>& band : drawing) band.get();
+        const int count = static_cast<int>(std::clamp<int64_t>(drawn / kPixelsForBand, 1, mCrew.Size()));
+        const std::vector<PixelBox> bands = Bands(boxes, size.y, count);
+        mCrew.Run(static_cast<int>(bands.size()), [&](int band) {
+            for (const PixelBox& box : boxes) {
+                const PixelBox rows = box.Intersect(bands[band]);
+                Draw(pixels.canvas(), layers, rows.Intersect(ready), &mGround);
+                Draw(pixels.canvas(), whole, rows.Intersect(unready));
+            }
+        });
     }
     std::vector<SDL_Rect> shown;
     for (const PixelBox& box : boxes) shown.push_back({box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0});
@@ -138,24 +147,80 @@ Bitmap PixelPainter::Capture(const DrawList& frame, float pixelScale) {
     return raster::ToBitmap(canvas);
 }
 
-const Canvas* PixelPainter::GroundFor(const DrawList& frame, std::span<const raster::Texels* const> images,
-                                      const Affine& pixelMap, Vec2i size, bool partly) {
-    const raster::Texels* image = images.empty() ? nullptr : images.front();
-    if (!image || !IsGround(frame, pixelMap, image->width)) {
-        mGroundPixels = {};
-        return nullptr;
+std::vector<PixelBox> PixelPainter::Bands(std::span<const PixelBox> boxes, int height, int count) {
+    std::vector<int64_t> widths(static_cast<size_t>(std::max(height, 0)) + 1);
+    int64_t total = 0;
+    for (const PixelBox& box : boxes) {
+        const PixelBox shown = box.Intersect({box.x0, 0, box.x1, height});
+        for (int y = shown.y0; y < shown.y1; ++y) widths[static_cast<size_t>(y)] += shown.x1 - shown.x0;
+        total += shown.IsEmpty() ? 0 : int64_t{shown.x1 - shown.x0} * (shown.y1 - shown.y0);
     }
-    const GroundSource source{size, frame.batches.front(), pixelMap, mTexturesMade};
-    if (!mGroundPixels.empty() && mGroundSource == source) return &mGround;
-    if (!partly) {
-        mGroundPixels = {};
-        return nullptr;
+    std::vector<PixelBox> bands;
+    int64_t passed = 0;
+    int y = 0;
+    for (int band = 1; band <= count && y < height; ++band) {
+        const int from = y;
+        const int64_t until = total * band / count;
+        while (y < height && (passed < until || band == count)) passed += widths[static_cast<size_t>(y++)];
+        if (y > from) bands.push_back({INT_MIN, from, INT_MAX, y});
     }
-    mGroundPixels.resize(static_cast<size_t>(size.x) * size.y);
-    mGround = {mGroundPixels.data(), size.x, size.y, size.x};
-    Draw(mGround, {frame, images, pixelMap, 0, 1}, mGround.Whole());
-    mGroundSource = source;
-    return &mGround;
+    return bands;
+}
+
+size_t PixelPainter::GroundFor(const DrawList& frame, std::span<const raster::Texels* const> images,
+                               const Affine& pixelMap, Vec2i size, bool partly) {
+    const std::span<const DrawList::Batch> batches = frame.batches;
+    const auto same = [](std::span<const DrawList::Batch> these, std::span<const DrawList::Batch> those) {
+        return std::ranges::mismatch(these, those, IsSameBatch).in1 - these.begin();
+    };
+    if (batches.empty()) return 0;
+    const size_t leading = std::min(batches.size(), kMostKept);
+    mStayedFor.resize(leading);
+    for (size_t i = 0; i < leading; ++i) {
+        mStayedFor[i] = i < mBefore.size() && IsSameBatch(batches[i], mBefore[i]) ? mStayedFor[i] + 1 : 0;
+    }
+    mBefore.assign(batches.begin(), batches.begin() + static_cast<ptrdiff_t>(leading));
+    // The last batch at least is drawn over the ground.
+    const size_t stayed =
+        std::min<size_t>(std::ranges::find_if(mStayedFor, [](int frames) { return frames < kFramesToKeep; }) -
+                             mStayedFor.begin(),
+                         batches.size() - 1);
+
+    const auto textures = [this](std::span<const DrawList::Batch> kept) {
+        std::vector<int> made;
+        for (const DrawList::Batch& batch : kept) made.push_back(mUploads.MadeAs(batch.paint));
+        return made;
+    };
+    const bool held = !mGroundPixels.empty() && mGroundSize == size && IsSameMap(mGroundMap, pixelMap) &&
+                      static_cast<size_t>(same(mGroundBatches, batches)) == mGroundBatches.size() &&
+                      mGroundBatches.size() < batches.size() && textures(mGroundBatches) == mGroundTextures;
+    if (!held || stayed > mGroundBatches.size()) {
+        if (!partly || stayed == 0) {
+            if (held) return mGroundBatches.size();
+            mGroundPixels = {};
+            mGroundBatches.clear();
+            return 0;
+        }
+        mGroundPixels.resize(static_cast<size_t>(size.x) * size.y);
+        mGround = {mGroundPixels.data(), size.x, size.y, size.x};
+        mGroundReady = 0;
+        mGroundSize = size;
+        mGroundMap = pixelMap;
+        mGroundBatches.assign(batches.begin(), batches.begin() + static_cast<ptrdiff_t>(stayed));
+        mGroundTextures = textures(mGroundBatches);
+    }
+    // A slice of its rows a frame, so that no frame pays for the whole.
+    if (mGroundReady < size.y) {
+        const Layers kept{frame, images, pixelMap, 0, mGroundBatches.size()};
+        const int from = mGroundReady,
+                  rows = std::min((size.y + kGroundSlices - 1) / kGroundSlices, size.y - from);
+        const int count = mCrew.Size();
+        mCrew.Run(count, [&](int band) {
+            Draw(mGround, kept, {0, from + rows * band / count, size.x, from + rows * (band + 1) / count});
+        });
+        mGroundReady = from + rows;
+    }
+    return mGroundBatches.size();
 }
 
 void PixelPainter::Draw(const Canvas& canvas, const Layers& layers, const PixelBox& area,
@@ -192,19 +257,33 @@ void PixelPainter::Draw(const Canvas& canvas, const Layers& layers, const PixelB
 
 std::vector<const raster::Texels*> PixelPainter::TexelsFor(std::span<const DrawList::Batch> batches,
                                                            float pixelScale) {
+    // A screen that opens brings several large pictures at once.
+    for (const DrawList::Batch& batch : batches) {
+        const Paint& paint = batch.paint;
+        if (paint.texture && !paint.grey && !paint.texture->Held() &&
+            mUploads.IsStale(*paint.texture, WantsFine(*paint.texture, pixelScale))) {
+            mUploads.MakeAhead(*paint.texture, WantsFine(*paint.texture, pixelScale), MakeTexels);
+        }
+    }
     std::vector<const raster::Texels*> images;
-    for (const DrawList::Batch& batch : batches) images.push_back(TexelsFor(batch.paint, pixelScale));
+    for (const DrawList::Batch& batch : batches) {
+        images.push_back(mUploads.For(batch.paint,
+                                      batch.paint.texture && WantsFine(*batch.paint.texture, pixelScale),
+                                      MakeTexels, MendTexels));
+    }
     return images;
 }
 
-const raster::Texels* PixelPainter::TexelsFor(const Paint& paint, float pixelScale) {
-    return mUploads.For(paint, paint.texture && WantsFine(*paint.texture, pixelScale),
-                        [this](const Bitmap& bitmap) { return MakeTexels(bitmap); });
+void PixelPainter::MendTexels(raster::Texels& texels, const Bitmap& bitmap, const Texture::Area& area) {
+    // Converted as a whole texture's texels are.
+    const raster::Texels part(bitmap.Cropped(area.x, area.y, area.width, area.height));
+    const int left = std::clamp(area.x, 0, texels.width), top = std::clamp(area.y, 0, texels.height);
+    for (int y = 0; y < part.height; ++y) {
+        std::copy_n(&part.texels[static_cast<size_t>(y) * part.width], part.width,
+                    &texels.texels[static_cast<size_t>(top + y) * texels.width + left]);
+    }
 }
 
-raster::Texels PixelPainter::MakeTexels(const Bitmap& bitmap) {
-    ++mTexturesMade;
-    return raster::Texels(bitmap);
-}
+raster::Texels PixelPainter::MakeTexels(const Bitmap& bitmap) { return raster::Texels(bitmap); }
 
 }  // namespace engine::sdl

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 
+#include "engine/Crew.h"
 #include "engine/render/Raster.h"
 #include "engine/sdl/Painter.h"
 
@@ -18,6 +19,7 @@ public:
     explicit PixelPainter(SDL_Window* window);
 
     void Take(std::vector<Picture> pictures) override;
+    void Prepare(const Texture& texture, float pixelScale) override;
     void Trim() override { mUploads.Trim(); }
     Vec2i OutputSize() const override;
     // The window shows each frame as soon as it is given.
@@ -35,30 +37,56 @@ private:
         size_t first = 0, end = SIZE_MAX;
     };
 
-    // Spread over the few threads that drawing a part this large of the window, or more, is worth.
-    static constexpr int kBands = 4;
-    static constexpr int kWholeForBands = 4;
+    // A band of fewer pixels draws in less time than it takes to wake a thread for it.
+    static constexpr int64_t kPixelsForBand = 1 << 16;
+    static constexpr int kMostBands = 8;
+
+    // The rows of the changed boxes, cut into `count` bands of about as many of their pixels each.
+    static std::vector<raster::PixelBox> Bands(std::span<const raster::PixelBox> boxes, int height,
+                                               int count);
 
     // Draws the layers' part in `area` over the same part of `ground`, or over the letterbox's colour. It
     // may run on any thread, for any area apart from the others.
     static void Draw(const raster::Canvas& canvas, const Layers& layers, const raster::PixelBox& area,
                      const raster::Canvas* ground = nullptr);
-    // As the renderer's painter keeps it: the frame's first batch, drawn over the letterbox, when that is
-    // cheaper to copy than to draw, and only for a frame drawn `partly`.
-    const raster::Canvas* GroundFor(const DrawList& frame, std::span<const raster::Texels* const> images,
-                                    const Affine& pixelMap, Vec2i size, bool partly);
+    // The frame's leading batches that have stayed as they were, drawn over the letterbox and kept, for a
+    // frame drawn `partly`: copying their pixels where the frame changed costs less than sampling them
+    // again. Answers how many batches it holds, in its rows from the top to `mGroundReady`.
+    size_t GroundFor(const DrawList& frame, std::span<const raster::Texels* const> images,
+                     const Affine& pixelMap, Vec2i size, bool partly);
+    // Those that the batches need, the new ones made side by side.
     std::vector<const raster::Texels*> TexelsFor(std::span<const DrawList::Batch> batches, float pixelScale);
-    const raster::Texels* TexelsFor(const Paint& paint, float pixelScale);
-    raster::Texels MakeTexels(const Bitmap& bitmap);
+    // Safe on any thread.
+    static raster::Texels MakeTexels(const Bitmap& bitmap);
+    static void MendTexels(raster::Texels& texels, const Bitmap& bitmap, const Texture::Area& area);
 
     SDL_Window* mWindow;
+    Crew mCrew;
     Uploads<raster::Texels> mUploads;
     Vec2i mShownSize{0, 0};
+    // A batch is kept once it has stayed for this many frames: drawing the ground costs about as much as a
+    // whole frame, which a batch that changes now and then, or a screen that has just opened, would not
+    // pay back.
+    static constexpr int kFramesToKeep = 30;
+    // Of the leading batches, those that may be kept.
+    static constexpr size_t kMostKept = 16;
+    // A ground is drawn in this many slices of its rows, one a frame.
+    static constexpr int kGroundSlices = 8;
+
     std::vector<uint32_t> mGroundPixels;
     raster::Canvas mGround;
-    GroundSource mGroundSource;
-    // Textures made, and how many there were when the window was last drawn on.
-    int mTexturesMade = 0;
+    // Its rows from the top that have been drawn.
+    int mGroundReady = 0;
+    // What the ground was drawn from.
+    Vec2i mGroundSize{0, 0};
+    Affine mGroundMap;
+    std::vector<DrawList::Batch> mGroundBatches;
+    // Which of the textures made its batches' textures were made as.
+    std::vector<int> mGroundTextures;
+    // The leading batches of the frame before, and for how many frames each has stayed as it is.
+    std::vector<DrawList::Batch> mBefore;
+    std::vector<int> mStayedFor;
+    // How many textures had been made when the window was last drawn on.
     int mTexturesDrawn = 0;
 };
 

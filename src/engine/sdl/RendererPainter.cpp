@@ -224,8 +224,13 @@ void RendererPainter::Draw(const DrawList& frame, std::span<const DrawList::Batc
 }
 
 SDL_Texture* RendererPainter::TextureFor(const Paint& paint, float pixelScale) {
-    Owned<SDL_Texture>* texture = mUploads.For(paint, paint.texture && WantsFine(*paint.texture, pixelScale),
-                                               [this](const Bitmap& bitmap) { return MakeTexture(bitmap); });
+    const auto mend = [](Owned<SDL_Texture>& made, const Bitmap& bitmap, const Texture::Area& area) {
+        const SDL_Rect rect{area.x, area.y, area.width, area.height};
+        SDL_UpdateTexture(made.get(), &rect, bitmap.At(area.x, area.y), bitmap.width * Bitmap::kChannels);
+    };
+    Owned<SDL_Texture>* texture = mUploads.For(
+        paint, paint.texture && WantsFine(*paint.texture, pixelScale),
+        [this](const Bitmap& bitmap) { return MakeTexture(bitmap); }, mend);
     return texture ? texture->get() : nullptr;
 }
 

@@ -273,6 +273,10 @@ void Window::Present(const DrawList& frame) {
     mDevice->painter->Present(frame, PixelScale(frame.screenSize), Corner(frame.screenSize));
 }
 
+void Window::Prepare(const Texture& texture, float pixelScale) {
+    mDevice->painter->Prepare(texture, pixelScale);
+}
+
 Bitmap Window::Capture(const DrawList& frame, float pixelScale) {
     return mDevice->painter->Capture(frame, pixelScale);
 }

@@ -35,6 +35,7 @@ public:
     bool IsWatched() const override { return mShowing; }
     float PixelScale(Vec2 screenSize) const override;
     void Present(const DrawList& frame) override;
+    void Prepare(const Texture& texture, float pixelScale) override;
     Bitmap Capture(const DrawList& frame, float pixelScale) override;
 
 private:

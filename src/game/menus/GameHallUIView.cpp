@@ -2,7 +2,9 @@
 
 #include <fmt/core.h>
 
+#include "engine/Engine.h"
 #include "game/menus/MenuActions.h"
+#include "game/play/GameMainUIView.h"
 #include "kernel/EventMsgMgr.h"
 #include "toolkit/EventListener.h"
 #include "toolkit/UIButtonScale.h"
@@ -60,6 +62,9 @@ void GameHallUIView::OnShow(const Body* body) {
     UIView::OnShow(body);
     UpdateContent();
     BgAnim();
+    // The start button leads there, straight or through the list of levels. The first hall is shown before
+    // the window is open, which a posted call waits for.
+    Engine::Post(&GameMainUIView::PrepareAhead);
 }
 
 void GameHallUIView::UpdateContent() {

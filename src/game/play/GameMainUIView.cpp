@@ -4,6 +4,8 @@
 
 #include "config/MessageDef.h"
 #include "config/UIViewDisplayNotificationConstants.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/GameModel.h"
 #include "game/UsageReport.h"
@@ -31,7 +33,9 @@ const QXExcelDataClass::chapterItem& CurrentRow() {
 }  // namespace
 
 GameMainUIView::GameMainUIView(int viewId, Ref<Node> viewRoot, Ref<UIMgrBehaviour> behaviour)
-    : UIView(viewId, std::move(viewRoot), std::move(behaviour)) {}
+    : UIView(viewId, std::move(viewRoot), std::move(behaviour)) {
+    sBuilt = this;
+}
 
 GameMainUIView::~GameMainUIView() = default;
 
@@ -52,7 +56,20 @@ void GameMainUIView::OnShow(const Body* body) {
     UIView::OnShow(body);
     RegisterEvents();
     if (body) GameModel::Ins().SetCurLevel({body->ValueParamsObj<int>(0), body->ValueParamsObj<int>(1)});
+    PrepareAhead();
     mParts->opening.OpenDoorAnim(Bind(this, &GameMainUIView::InitArrange));
+}
+
+void GameMainUIView::PrepareAhead() {
+    if (!sBuilt) return;
+    const auto prepare = [](const auto& self, const Ref<Node>& node) -> void {
+        if (const Ref<Image> image = node->Get<Image>(); image && image->GetSprite())
+            Screen::Get().Prepare(*image->GetSprite()->texture);
+        for (const Ref<Node>& child : node->Children()) self(self, child);
+    };
+    prepare(prepare, sBuilt->ViewRoot());
+    // The tiles come in as the doors part, in the middle of their slide.
+    CardLook::Prepare();
 }
 
 void GameMainUIView::OnHide(const Body* body) {

@@ -21,10 +21,15 @@ public:
 
     // Builds the model's current level, in place of whatever was going on.
     void InitArrange();
+    // Readies the pictures of the play screen and of its tiles on other threads, from a screen that leads to
+    // it, so that the doors need not wait for them.
+    static void PrepareAhead();
 
     const PlayParts& Parts() const { return *mParts; }
 
 private:
+    static inline engine::Ref<GameMainUIView> sBuilt;
+
     void RegisterEvents();
     void StartNewGame(const BoxedList& args);
     void StartGameInit(float seconds);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/Screen.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tween.h"
 #include "puzzle/rules/CardHelp.h"
@@ -11,6 +12,7 @@ using namespace engine;
 
 namespace {
 
+constexpr const char* kAtlas = "Atlas/allCard";
 constexpr Color kRedTint = Color::FromBytes(226, 144, 144);
 constexpr Color colorGreen = Color::FromBytes(162, 253, 147);
 constexpr Color kHintPale = Color::FromBytes(223, 255, 255);
@@ -31,9 +33,11 @@ void Pulse(const Ref<Image>& background, float alpha) {
 }  // namespace
 
 CardLook::CardLook()
-    : mCurAtlas(SimpleResMgr::Ins().Load<SpriteSheet>("Atlas/allCard")),
+    : mCurAtlas(SimpleResMgr::Ins().Load<SpriteSheet>(kAtlas)),
       mCardBg(GetSprite("ui_plinkora2_bm_di")),
       mCardBgChangeColor(GetSprite("ui_plinkora2_bm_dihuang")) {}
+
+void CardLook::Prepare() { Screen::Get().Prepare(*SimpleResMgr::Ins().Load<SpriteSheet>(kAtlas)->page); }
 
 std::vector<std::string> CardLook::GetDirectoryAllCard() const {
     std::vector<std::string> names;

@@ -17,6 +17,8 @@ public:
 
     // Nothing when the atlas lacks it.
     std::shared_ptr<engine::Sprite> GetSprite(std::string_view name) const { return mCurAtlas->Find(name); }
+    // Has the atlas readied on other threads, so that the frame that first shows the tiles need not wait.
+    static void Prepare();
     // The names of all the atlas's sprites.
     std::vector<std::string> GetDirectoryAllCard() const;
 
