@@ -48,7 +48,7 @@ void WholeRedraw(benchmark::State& state) {
                 i % 3 ? 255 : 180);
     }
     std::vector<uint32_t> pixels(static_cast<size_t>(width) * height);
-    const raster::Canvas canvas{pixels.data(), width, height, width};
+    const raster::PixelView canvas{pixels.data(), width, height, width};
     for (auto _ : state) {
         raster::DrawTriangles(canvas, groundQuad, &ground, false, canvas.Whole(), lanes);
         raster::DrawTriangles(canvas, sprites, &sprite, false, canvas.Whole(), lanes);

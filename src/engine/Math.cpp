@@ -17,6 +17,8 @@ Rect Rect::Union(const Rect& other) const {
 
 float Length(Vec2 vector) { return std::sqrt(vector.x * vector.x + vector.y * vector.y); }
 
+int Whole(float value) { return static_cast<int>(std::lround(value)); }
+
 Rect Affine::Apply(const Rect& rect) const {
     const Vec2 center = Apply(rect.Center());
     const float width = std::abs(xAxis.x * rect.width) + std::abs(yAxis.x * rect.height);

@@ -54,6 +54,8 @@ inline Color Lerp(Color from, Color to, float t) {
 }
 
 float Length(Vec2 vector);
+// The nearest whole number, halves away from zero, as pixels are counted.
+int Whole(float value);
 
 // A map of the plane that keeps lines straight: where the two axes and the origin go.
 struct Affine {

@@ -9,8 +9,8 @@
 #include <random>
 
 using namespace engine;
-using raster::Canvas;
 using raster::PixelBox;
+using raster::PixelView;
 using Point = DrawList::Point;
 
 namespace {
@@ -23,7 +23,7 @@ struct Picture {
     uint32_t At(int x, int y) const { return canvas.Row(y)[x]; }
 
     std::vector<uint32_t> pixels;
-    Canvas canvas;
+    PixelView canvas;
 };
 
 Point At(Vec2 position, Vec2 uv = {}, std::array<uint8_t, 4> color = {255, 255, 255, 255}) {

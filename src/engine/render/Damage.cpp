@@ -23,8 +23,6 @@ uint64_t Bits(Vec2 value) { return Bits(value.x) << 32 | Bits(value.y); }
 
 uint64_t Bits(const Rect& rect) { return Mix(Bits(rect.Min()), Bits(rect.Size())); }
 
-float Whole(float value) { return static_cast<float>(std::lround(value)); }
-
 uint64_t DigestOf(const Paint& paint, const Rect& clip) {
     uint64_t digest = Mix(reinterpret_cast<uintptr_t>(paint.texture), paint.grey | paint.additive << 1);
     return Mix(digest, Bits(clip));

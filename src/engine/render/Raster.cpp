@@ -270,7 +270,7 @@ void DrawRowWide(uint32_t* row, const uint32_t* top, const uint32_t* bottom, uin
 }
 #endif
 
-void DrawQuad(const Canvas& canvas, const Quad& quad, const Texels* image, bool additive,
+void DrawQuad(const PixelView& canvas, const Quad& quad, const Texels* image, bool additive,
               const PixelBox& clip, Lanes lanes, Columns& columns) {
     const PixelBox box = PixelBox{FirstCentre(quad.left), FirstCentre(quad.top), FirstCentre(quad.right),
                                   FirstCentre(quad.bottom)}
@@ -384,7 +384,7 @@ Plane PlaneOf(const double (&corners)[3][2], const double (&values)[3], double u
 // Texture coordinates in 1/2^24 of a texel; colour channels in 1/2^16 of a level.
 constexpr double kTexelUnit = 0x1p24, kLevelUnit = 0x1p16;
 
-void DrawTriangle(const Canvas& canvas, const Point* points, const Texels* image, bool additive,
+void DrawTriangle(const PixelView& canvas, const Point* points, const Texels* image, bool additive,
                   const PixelBox& clip) {
     std::optional<Snapped> snapped[3];
     for (int i = 0; i < 3; ++i) {
@@ -514,13 +514,13 @@ PixelBox PixelBox::Intersect(const PixelBox& other) const {
     return {std::max(x0, other.x0), std::max(y0, other.y0), std::min(x1, other.x1), std::min(y1, other.y1)};
 }
 
-void Fill(const Canvas& canvas, const PixelBox& box, uint32_t color) {
+void Fill(const PixelView& canvas, const PixelBox& box, uint32_t color) {
     const PixelBox shown = box.Intersect(canvas.Whole());
     for (int y = shown.y0; y < shown.y1; ++y)
         std::fill(canvas.Row(y) + shown.x0, canvas.Row(y) + shown.x1, color | kOpaque);
 }
 
-void Copy(const Canvas& to, const Canvas& from, const PixelBox& box) {
+void Copy(const PixelView& to, const PixelView& from, const PixelBox& box) {
     const PixelBox shown = box.Intersect(to.Whole()).Intersect(from.Whole());
     if (shown.IsEmpty()) return;
     for (int y = shown.y0; y < shown.y1; ++y) {
@@ -529,7 +529,7 @@ void Copy(const Canvas& to, const Canvas& from, const PixelBox& box) {
     }
 }
 
-void DrawTriangles(const Canvas& canvas, std::span<const Point> points, const Texels* image, bool additive,
+void DrawTriangles(const PixelView& canvas, std::span<const Point> points, const Texels* image, bool additive,
                    const PixelBox& clip, Lanes lanes) {
     const PixelBox shown = clip.Intersect(canvas.Whole()).Intersect({0, 0, kLargestCanvas, kLargestCanvas});
     if (shown.IsEmpty() || (image && (image->width == 0 || image->height == 0))) return;
@@ -548,7 +548,7 @@ void DrawTriangles(const Canvas& canvas, std::span<const Point> points, const Te
     }
 }
 
-Bitmap ToBitmap(const Canvas& canvas) {
+Bitmap ToBitmap(const PixelView& canvas) {
     Bitmap bitmap(canvas.width, canvas.height);
     for (int y = 0; y < canvas.height; ++y) {
         const uint32_t* row = canvas.Row(y);

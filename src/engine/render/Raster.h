@@ -32,7 +32,7 @@ struct PixelBox {
 };
 
 // Pixels that another owns, `pitch` apart from row to row.
-struct Canvas {
+struct PixelView {
     uint32_t* pixels = nullptr;
     int width = 0, height = 0, pitch = 0;
 
@@ -40,18 +40,18 @@ struct Canvas {
     PixelBox Whole() const { return {0, 0, width, height}; }
 };
 
-void Fill(const Canvas& canvas, const PixelBox& box, uint32_t color);
+void Fill(const PixelView& canvas, const PixelBox& box, uint32_t color);
 // The same pixels of `from`, which must be as large.
-void Copy(const Canvas& to, const Canvas& from, const PixelBox& box);
+void Copy(const PixelView& to, const PixelView& from, const PixelBox& box);
 // How many pixels are worked out at once: as many as the processor's vector registers hold, or one at a
 // time. The pictures are the same to the byte; one at a time is there to hold the other to that.
 enum class Lanes { Widest, One };
 
 // Three points a triangle, placed in pixels, each tinting `image` or, without one, giving the colour. A
 // triangle with a corner that is not finite is not drawn.
-void DrawTriangles(const Canvas& canvas, std::span<const DrawList::Point> points, const Texels* image,
+void DrawTriangles(const PixelView& canvas, std::span<const DrawList::Point> points, const Texels* image,
                    bool additive, const PixelBox& clip, Lanes lanes = Lanes::Widest);
 // RGBA with opaque alpha, as a Bitmap holds it.
-Bitmap ToBitmap(const Canvas& canvas);
+Bitmap ToBitmap(const PixelView& canvas);
 
 }  // namespace engine::raster

@@ -28,8 +28,6 @@ bool Lists(const char* extensions, std::string_view wanted) {
     return false;
 }
 
-int Whole(float value) { return static_cast<int>(value); }
-
 }  // namespace
 
 BackBuffer::BackBuffer() {

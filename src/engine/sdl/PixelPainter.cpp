@@ -9,12 +9,10 @@
 
 namespace engine::sdl {
 
-using raster::Canvas;
 using raster::PixelBox;
+using raster::PixelView;
 
 namespace {
-
-int Whole(float value) { return static_cast<int>(std::lround(value)); }
 
 PixelBox ToPixels(const Rect& rect) {
     return {Whole(rect.x), Whole(rect.y), Whole(rect.Max().x), Whole(rect.Max().y)};
@@ -29,7 +27,7 @@ public:
     ~Locked() {
         if (SDL_MUSTLOCK(mSurface)) SDL_UnlockSurface(mSurface);
     }
-    Canvas canvas() const {
+    PixelView canvas() const {
         return {static_cast<uint32_t*>(mSurface->pixels), mSurface->w, mSurface->h, mSurface->pitch / 4};
     }
 
@@ -141,7 +139,7 @@ Bitmap PixelPainter::Shown() {
 Bitmap PixelPainter::Capture(const DrawList& frame, float pixelScale) {
     const Vec2i size{Whole(frame.screenSize.x * pixelScale), Whole(frame.screenSize.y * pixelScale)};
     std::vector<uint32_t> pixels(static_cast<size_t>(size.x) * size.y);
-    const Canvas canvas{pixels.data(), size.x, size.y, size.x};
+    const PixelView canvas{pixels.data(), size.x, size.y, size.x};
     const std::vector<const raster::Texels*> images = TexelsFor(frame.batches, pixelScale);
     Draw(canvas, {frame, images, PixelMap(frame, pixelScale, {0, 0})}, canvas.Whole());
     return raster::ToBitmap(canvas);
@@ -223,8 +221,8 @@ size_t PixelPainter::GroundFor(const DrawList& frame, std::span<const raster::Te
     return mGroundBatches.size();
 }
 
-void PixelPainter::Draw(const Canvas& canvas, const Layers& layers, const PixelBox& area,
-                        const Canvas* ground) {
+void PixelPainter::Draw(const PixelView& canvas, const Layers& layers, const PixelBox& area,
+                        const PixelView* ground) {
     if (area.IsEmpty()) return;
     constexpr uint32_t letterbox = uint32_t{kLetterbox.r} << 16 | uint32_t{kLetterbox.g} << 8 | kLetterbox.b;
     ground ? raster::Copy(canvas, *ground, area) : raster::Fill(canvas, area, letterbox);

@@ -47,8 +47,8 @@ private:
 
     // Draws the layers' part in `area` over the same part of `ground`, or over the letterbox's colour. It
     // may run on any thread, for any area apart from the others.
-    static void Draw(const raster::Canvas& canvas, const Layers& layers, const raster::PixelBox& area,
-                     const raster::Canvas* ground = nullptr);
+    static void Draw(const raster::PixelView& canvas, const Layers& layers, const raster::PixelBox& area,
+                     const raster::PixelView* ground = nullptr);
     // The frame's leading batches that have stayed as they were, drawn over the letterbox and kept, for a
     // frame drawn `partly`: copying their pixels where the frame changed costs less than sampling them
     // again. Answers how many batches it holds, in its rows from the top to `mGroundReady`.
@@ -74,7 +74,7 @@ private:
     static constexpr int kGroundSlices = 8;
 
     std::vector<uint32_t> mGroundPixels;
-    raster::Canvas mGround;
+    raster::PixelView mGround;
     // Its rows from the top that have been drawn.
     int mGroundReady = 0;
     // What the ground was drawn from.

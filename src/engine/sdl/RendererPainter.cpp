@@ -7,8 +7,6 @@
 namespace engine::sdl {
 namespace {
 
-int Whole(float value) { return static_cast<int>(std::lround(value)); }
-
 SDL_Rect ToPixels(const Rect& rect) {
     return {Whole(rect.x), Whole(rect.y), Whole(rect.Max().x) - Whole(rect.x),
             Whole(rect.Max().y) - Whole(rect.y)};
