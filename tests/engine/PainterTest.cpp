@@ -296,6 +296,27 @@ TEST(PixelPainterTest, AFrameDrawnInBandsShowsEveryChangedRow) {
     }
 }
 
+// A picture held in memory and as large as a screenful is converted in bands side by side: drawn texel for
+// pixel, every row of it shows, each where it belongs.
+TEST(PixelPainterTest, ALargePictureConvertedInBandsShowsEveryRow) {
+    constexpr Vec2i kLarge{480, 643};
+    const Video video;
+    const sdl::Owned<SDL_Window> window = HiddenWindow(kLarge);
+    sdl::PixelPainter painter(window.get());
+    Bitmap rows(kLarge.x, kLarge.y);
+    for (int y = 0; y < kLarge.y; ++y) {
+        for (int x = 0; x < kLarge.x; ++x) {
+            const uint8_t texel[] = {static_cast<uint8_t>(y), static_cast<uint8_t>(y >> 8),
+                                     static_cast<uint8_t>(x * 7), 255};
+            std::ranges::copy(texel, rows.At(x, y));
+        }
+    }
+    const auto picture = std::make_shared<Texture>(rows);
+    const DrawList frame{.screenSize = Vec2(kLarge),
+                         .batches = {Quad({0, 0, 480, 643}, kWhite, picture.get())}};
+    EXPECT_EQ(Differ(painter.Capture(frame, 1), rows), 0);
+}
+
 // Pictures decoded ahead of the frames that draw them are of the kind that those frames ask for.
 TEST(TextureTest, PixelsDecodedAheadAreOfTheKindAskedFor) {
     const std::shared_ptr<Texture> texture = FromFiles();

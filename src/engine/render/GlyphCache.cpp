@@ -11,6 +11,8 @@ constexpr int kLargestSide = 4096;
 constexpr float kLargestGlyph = 2048;
 // Clear pixels round each glyph, drawn with it, so that its edge stays soft when it is scaled.
 constexpr int kMargin = 1;
+// Once this many quarters of a square page's rows are in use, the next page is cleared ahead.
+constexpr int kNextPageFromQuarters = 3;
 
 Bitmap ClearWhite(Vec2i size) {
     Bitmap page(size.x, size.y);
@@ -64,10 +66,25 @@ Vec2i GlyphCache::Reserve(Vec2i size) {
         mSize = Vec2i(std::min(std::max(mSize.x, mSize.y) * 2, kLargestSide));
         Empty();
     }
-    if (!mPage) mPage = std::make_shared<Texture>(ClearWhite(mSize));
+    if (!mPage) mPage = std::make_shared<Texture>(ClearPage(mSize));
 
     mRowHeight = std::max(mRowHeight, size.y);
+    const Vec2i next(std::min(mSize.x * 2, kLargestSide));
+    if (mSize.x == mSize.y && next != mSize && next != mNextSize &&
+        (mPen.y + mRowHeight) * 4 > mSize.y * kNextPageFromQuarters) {
+        mNextSize = next;
+        mNextPage = std::async(std::launch::async, [next] { return ClearWhite(next); });
+    }
     return std::exchange(mPen, mPen + Vec2i(size.x, 0));
+}
+
+Bitmap GlyphCache::ClearPage(Vec2i size) {
+    if (!mNextPage.valid() || mNextSize != size) {
+        mNextPage = {};
+        return ClearWhite(size);
+    }
+    mNextSize = {0, 0};
+    return mNextPage.get();
 }
 
 void GlyphCache::Lengthen() {

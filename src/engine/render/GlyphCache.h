@@ -1,6 +1,7 @@
 // One texture of the characters in use, each drawn at the size at which the display shows it.
 #pragma once
 
+#include <future>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -32,6 +33,8 @@ private:
 
     Vec2i Reserve(Vec2i size);
     void Lengthen();
+    // A clear page of the size, the one cleared ahead where it is of that size.
+    Bitmap ClearPage(Vec2i size);
 
     std::map<Key, Glyph> mGlyphs;
     std::shared_ptr<Texture> mPage;
@@ -40,6 +43,10 @@ private:
     Vec2i mPen{0, 0};
     int mRowHeight = 0;
     int mGeneration = 0;
+    // The square page that follows this one, cleared on another thread once this one is nearly full:
+    // clearing it takes as long as drawing a frame, and would fall on the frame that brings more text.
+    std::future<Bitmap> mNextPage;
+    Vec2i mNextSize{0, 0};
 };
 
 }  // namespace engine

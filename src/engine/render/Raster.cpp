@@ -501,11 +501,20 @@ void DrawTriangle(const PixelView& canvas, const Point* points, const Texels* im
 
 }  // namespace
 
-Texels::Texels(const Bitmap& bitmap) : width(bitmap.width), height(bitmap.height) {
+Texels::Texels(const Bitmap& bitmap) : Texels(Vec2i(bitmap.width, bitmap.height)) {
+    ConvertRows(bitmap, 0, height);
+}
+
+Texels::Texels(Vec2i size) : width(size.x), height(size.y) {
     texels.resize(static_cast<size_t>(width) * height);
-    const uint8_t* rgba = bitmap.pixels.data();
-    for (uint32_t& texel : texels) {
-        texel = uint32_t{rgba[3]} << 24 | uint32_t{rgba[0]} << 16 | uint32_t{rgba[1]} << 8 | rgba[2];
+}
+
+void Texels::ConvertRows(const Bitmap& bitmap, int from, int to) {
+    const size_t first = static_cast<size_t>(std::max(from, 0)) * width,
+                 end = static_cast<size_t>(std::clamp(to, std::max(from, 0), height)) * width;
+    const uint8_t* rgba = bitmap.pixels.data() + first * Bitmap::kChannels;
+    for (size_t at = first; at < end; ++at) {
+        texels[at] = uint32_t{rgba[3]} << 24 | uint32_t{rgba[0]} << 16 | uint32_t{rgba[1]} << 8 | rgba[2];
         rgba += Bitmap::kChannels;
     }
 }

@@ -6,7 +6,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/render/Bitmap.h"
@@ -14,13 +16,36 @@
 
 namespace engine::raster {
 
+// Leaves the values that it makes unset, for their writers to set: the memory of a large picture is then
+// first touched by the threads that convert its rows side by side, not by one thread beforehand.
+template <class T>
+struct Unset : std::allocator<T> {
+    template <class U>
+    struct rebind {
+        using other = Unset<U>;
+    };
+    template <class U>
+    void construct(U* at) noexcept {
+        ::new (static_cast<void*>(at)) U;
+    }
+    template <class U, class... Arguments>
+    void construct(U* at, Arguments&&... arguments) {
+        ::new (static_cast<void*>(at)) U(std::forward<Arguments>(arguments)...);
+    }
+};
+
 // A texture's texels as 0xAARRGGBB, alpha not premultiplied.
 struct Texels {
     int width = 0, height = 0;
-    std::vector<uint32_t> texels;
+    std::vector<uint32_t, Unset<uint32_t>> texels;
 
     Texels() = default;
     explicit Texels(const Bitmap& bitmap);
+    // Of that size, its texels unset until their rows are converted.
+    explicit Texels(Vec2i size);
+
+    // Rows `from` up to `to` of `bitmap`, which is of this size. Rows apart may be converted side by side.
+    void ConvertRows(const Bitmap& bitmap, int from, int to);
 };
 
 // Whole pixels, from (x0, y0) up to but not including (x1, y1).

@@ -265,9 +265,9 @@ std::vector<const raster::Texels*> PixelPainter::TexelsFor(std::span<const DrawL
     }
     std::vector<const raster::Texels*> images;
     for (const DrawList::Batch& batch : batches) {
-        images.push_back(mUploads.For(batch.paint,
-                                      batch.paint.texture && WantsFine(*batch.paint.texture, pixelScale),
-                                      MakeTexels, MendTexels));
+        images.push_back(mUploads.For(
+            batch.paint, batch.paint.texture && WantsFine(*batch.paint.texture, pixelScale),
+            [this](const Bitmap& bitmap) { return MakeTexelsTogether(bitmap); }, MendTexels));
     }
     return images;
 }
@@ -283,5 +283,15 @@ void PixelPainter::MendTexels(raster::Texels& texels, const Bitmap& bitmap, cons
 }
 
 raster::Texels PixelPainter::MakeTexels(const Bitmap& bitmap) { return raster::Texels(bitmap); }
+
+raster::Texels PixelPainter::MakeTexelsTogether(const Bitmap& bitmap) {
+    raster::Texels texels(Vec2i(bitmap.width, bitmap.height));
+    const int count = static_cast<int>(
+        std::clamp<int64_t>(int64_t{bitmap.width} * bitmap.height / kPixelsForBand, 1, mCrew.Size()));
+    mCrew.Run(count, [&](int part) {
+        texels.ConvertRows(bitmap, bitmap.height * part / count, bitmap.height * (part + 1) / count);
+    });
+    return texels;
+}
 
 }  // namespace engine::sdl

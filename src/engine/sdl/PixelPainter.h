@@ -58,6 +58,9 @@ private:
     std::vector<const raster::Texels*> TexelsFor(std::span<const DrawList::Batch> batches, float pixelScale);
     // Safe on any thread.
     static raster::Texels MakeTexels(const Bitmap& bitmap);
+    // The same, in bands on the crew, for a texture that a frame needs at once: a glyph page made anew is
+    // as large as a screenful of pixels.
+    raster::Texels MakeTexelsTogether(const Bitmap& bitmap);
     static void MendTexels(raster::Texels& texels, const Bitmap& bitmap, const Texture::Area& area);
 
     SDL_Window* mWindow;
