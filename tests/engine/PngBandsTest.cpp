@@ -11,8 +11,15 @@
 #include <vector>
 
 #include "engine/io/Folders.h"
+#include "support/BandedPng.h"
 
 using namespace engine;
+using png::BandedChunks;
+using png::BigEndian;
+using png::Chunk;
+using png::File;
+using png::Header;
+using png::Lines;
 
 namespace {
 
@@ -22,10 +29,6 @@ std::string StoreFile(const std::string& name) {
     bytes << file.rdbuf();
     return bytes.str();
 }
-
-struct Chunk {
-    std::string kind, content;
-};
 
 std::vector<Chunk> Chunks(const std::string& file) {
     std::vector<Chunk> chunks;
@@ -39,23 +42,6 @@ std::vector<Chunk> Chunks(const std::string& file) {
     return chunks;
 }
 
-std::string BigEndian(uint32_t value) {
-    return {static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
-            static_cast<char>(value)};
-}
-
-std::string File(const std::vector<Chunk>& chunks) {
-    std::string file = "\x89PNG\r\n\x1a\n";
-    for (const auto& [kind, content] : chunks) {
-        const std::string checked = kind + content;
-        const auto sum =
-            crc32(0, reinterpret_cast<const Bytef*>(checked.data()), static_cast<uInt>(checked.size()));
-        file += BigEndian(static_cast<uint32_t>(content.size())) + checked +
-                BigEndian(static_cast<uint32_t>(sum));
-    }
-    return file;
-}
-
 std::string Without(const std::string& file, const std::string& kind = "baND") {
     std::vector<Chunk> chunks = Chunks(file);
     std::erase_if(chunks, [&](const Chunk& chunk) { return chunk.kind == kind; });
@@ -63,21 +49,6 @@ std::string Without(const std::string& file, const std::string& kind = "baND") {
 }
 
 std::optional<Bitmap> Banded(const std::string& file) { return DecodePngBands(file).picture; }
-
-std::string Header(uint32_t width, uint32_t height, int channels) {
-    return BigEndian(width) + BigEndian(height) + std::string{8, channels == 4 ? '\6' : '\2', 0, 0, 0};
-}
-
-// Rows of `length` bytes from `first` to `end`, as stored in a band: the first unfiltered, the others each
-// the difference from the one above.
-std::string Lines(uint32_t length, uint32_t first, uint32_t end) {
-    std::string lines;
-    for (uint32_t y = first; y < end; ++y) {
-        lines += y == first ? '\0' : '\2';
-        for (uint32_t x = 0; x < length; ++x) lines += static_cast<char>(x * 7 + y * 13);
-    }
-    return lines;
-}
 
 std::string Deflated(std::string lines, int windowBits, int flush) {
     z_stream stream{};
@@ -110,26 +81,6 @@ std::string EndingInsideABlock() {
                  {"baND", bands},
                  {"IDAT", data + BigEndian(static_cast<uint32_t>(sum))},
                  {"IEND", ""}});
-}
-
-// The chunks of a picture of `width` by `height` in bands of `rows`, written as the sheet builder does.
-std::vector<Chunk> BandedChunks(uint32_t width, uint32_t height, int channels, uint32_t rows) {
-    z_stream stream{};
-    deflateInit(&stream, 9);
-    std::string data(4096, '\0'), bands;
-    stream.next_out = reinterpret_cast<Bytef*>(data.data());
-    stream.avail_out = static_cast<uInt>(data.size());
-    for (uint32_t first = 0; first < height; first += rows) {
-        if (first > 0)
-            bands += BigEndian(first) + BigEndian(static_cast<uint32_t>(data.size() - stream.avail_out));
-        std::string lines = Lines(width * channels, first, std::min(first + rows, height));
-        stream.next_in = reinterpret_cast<Bytef*>(lines.data());
-        stream.avail_in = static_cast<uInt>(lines.size());
-        deflate(&stream, first + rows < height ? Z_FULL_FLUSH : Z_FINISH);
-    }
-    data.resize(data.size() - stream.avail_out);
-    deflateEnd(&stream);
-    return {{"IHDR", Header(width, height, channels)}, {"baND", bands}, {"IDAT", data}, {"IEND", ""}};
 }
 
 // The most memory that the process has held so far.

@@ -9,10 +9,13 @@
 
 #include "engine/render/PngBands.h"
 #include "fuzz/Fuzzer.h"
+#include "support/BandedPng.h"
 
 namespace {
 
-constexpr std::string_view kSignature{"\x89PNG\r\n\x1a\n", 8};
+using png::BigEndian;
+using png::kSignature;
+
 // Files that claim more pixels than this and are refused outright are not also given to the other
 // decoder, which would allocate the whole picture for each.
 constexpr uint64_t kMostPixelsTried = uint64_t{1} << 22;
@@ -21,11 +24,6 @@ uint32_t BigEndian(std::string_view bytes, size_t at) {
     uint32_t value = 0;
     for (size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<uint8_t>(bytes[at + i]);
     return value;
-}
-
-std::string BigEndian(uint32_t value) {
-    return {static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
-            static_cast<char>(value)};
 }
 
 struct Place {
@@ -96,40 +94,9 @@ std::string Unlisted(const std::string& file) {
     return unlisted + file.substr(kept);
 }
 
-std::string Chunk(const std::string& kind, const std::string& content) {
-    const std::string checked = kind + content;
-    const uLong sum =
-        crc32(0, reinterpret_cast<const Bytef*>(checked.data()), static_cast<uInt>(checked.size()));
-    return BigEndian(static_cast<uint32_t>(content.size())) + checked + BigEndian(static_cast<uint32_t>(sum));
-}
-
-// A picture of `width` by `height`, `channels` 3 or 4, in bands of `rows`, the later rows of each filtered
-// by `filter`, its listing named `listing`.
 std::string Banded(uint32_t width, uint32_t height, int channels, uint32_t rows, char filter,
                    const std::string& listing = "baND") {
-    z_stream stream{};
-    deflateInit(&stream, 9);
-    std::string data(4096, '\0'), bands;
-    stream.next_out = reinterpret_cast<Bytef*>(data.data());
-    stream.avail_out = static_cast<uInt>(data.size());
-    for (uint32_t first = 0; first < height; first += rows) {
-        if (first > 0)
-            bands += BigEndian(first) + BigEndian(static_cast<uint32_t>(data.size() - stream.avail_out));
-        std::string lines;
-        for (uint32_t y = first; y < std::min(first + rows, height); ++y) {
-            lines += y == first ? '\0' : filter;
-            for (uint32_t x = 0; x < width * channels; ++x) lines += static_cast<char>(x * 7 + y * 13);
-        }
-        stream.next_in = reinterpret_cast<Bytef*>(lines.data());
-        stream.avail_in = static_cast<uInt>(lines.size());
-        deflate(&stream, first + rows < height ? Z_FULL_FLUSH : Z_FINISH);
-    }
-    data.resize(data.size() - stream.avail_out);
-    deflateEnd(&stream);
-    const std::string header =
-        BigEndian(width) + BigEndian(height) + std::string{8, channels == 4 ? '\6' : '\2', 0, 0, 0};
-    return std::string(kSignature) + Chunk("IHDR", header) + Chunk(listing, bands) + Chunk("IDAT", data) +
-           Chunk("IEND", "");
+    return png::File(png::BandedChunks(width, height, channels, rows, filter, listing));
 }
 
 }  // namespace
