@@ -13,10 +13,16 @@ namespace {
 
 using OnRequest = WWWLoaderHelper::OnRequest;
 
-std::shared_ptr<WebRequest> Get(const std::string& url, int timeoutSeconds = WWWLoaderHelper::kNoTimeout) {
-    WebCall call{url};
-    if (timeoutSeconds > 0) call.timeout = std::chrono::seconds(timeoutSeconds);
-    return WebRequest::Send(std::move(call));
+using Bounds = WWWLoaderHelper::Bounds;
+
+WebCall Bounded(const std::string& url, Bounds bounds, int timeoutSeconds = WWWLoaderHelper::kNoTimeout) {
+    const auto timeout = timeoutSeconds > 0 ? std::chrono::seconds(timeoutSeconds) : bounds.timeout;
+    return {.url = url, .timeout = timeout, .mostBytes = bounds.mostBytes};
+}
+
+std::shared_ptr<WebRequest> Get(const std::string& url, Bounds bounds,
+                                int timeoutSeconds = WWWLoaderHelper::kNoTimeout) {
+    return WebRequest::Send(Bounded(url, bounds, timeoutSeconds));
 }
 
 Routine AwaitRequest(std::shared_ptr<WebRequest> request, OnRequest onDone) {
@@ -50,11 +56,11 @@ void SendAndReport(WebCall call, OnRequest onSuccess, WWWLoaderHelper::OnFailure
 
 void WWWLoaderHelper::GetEnumerator(const std::string& url,
                                     std::function<void(const std::string&)> successCallBack,
-                                    OnFailure failCallBack) {
+                                    OnFailure failCallBack, Bounds bounds) {
     const auto deliver = [successCallBack](const WebRequest& request) {
         if (successCallBack) successCallBack(request.Text());
     };
-    SendAndReport({url}, deliver, std::move(failCallBack));
+    SendAndReport(Bounded(url, bounds), deliver, std::move(failCallBack));
 }
 
 void WWWLoaderHelper::Post(const std::string& url, const WebForm& form, PayloadReader read,
@@ -75,7 +81,7 @@ void WWWLoaderHelper::Post(const std::string& url, const WebForm& form, PayloadR
         if (outcome) outcome();
     };
 
-    WebCall call{url};
+    WebCall call = Bounded(url, kTextBounds);
     // Without a server there is no key either; the request then fails like any unreachable one.
     if (!url.empty()) {
         call.upload = {"application/json;charset=utf-8",
@@ -90,7 +96,7 @@ void WWWLoaderHelper::DownLoad(const std::string& resPath, OnRequest callBack, O
 
     const std::string path = resPath.substr(resPath.starts_with(kFileScheme) ? kFileScheme.size() : 0);
     const bool remote = path.find("://") != std::string::npos;
-    KDownLoad(remote ? Get(resPath) : WebRequest::ReadLocal(path), std::move(callBack),
+    KDownLoad(remote ? Get(resPath, kFileBounds) : WebRequest::ReadLocal(path), std::move(callBack),
               std::move(failCallBack));
 }
 
@@ -117,13 +123,13 @@ void WWWLoaderHelper::DownLoadTexture(const std::string& resPath, OnTexture call
             callBack(texture);
         }
     };
-    KDownLoad(Get(resPath, nTimeOut), decode, failCallBack);
+    KDownLoad(Get(resPath, kPictureBounds, nTimeOut), decode, failCallBack);
 }
 
 RoutineHandle WWWLoaderHelper::RepeateCallBackDownLoad(const std::string& resPath, float fInterval,
                                                        OnRequest callBack, int nTimerOut) {
     return SimpleRoutineMgr::Ins().StartRoutine(
-        PollRequest(Get(resPath, nTimerOut), fInterval, std::move(callBack), true));
+        PollRequest(Get(resPath, kPolledBounds, nTimerOut), fInterval, std::move(callBack), true));
 }
 
 RoutineHandle WWWLoaderHelper::RepeateCallBackDownLoad(std::shared_ptr<WebRequest> www, float fInterval,
@@ -138,7 +144,7 @@ void WWWLoaderHelper::DownLoadImgNew(const std::string& urlPath, bool isReDownLo
         if (callBack) callBack(cached->second);
         return;
     }
-    KDownLoad(Get(urlPath), [urlPath, callBack](const WebRequest& request) {
+    KDownLoad(Get(urlPath, kPictureBounds), [urlPath, callBack](const WebRequest& request) {
         const auto texture = request.ToTexture();
         if (!texture) return;
         const auto sprite = urlDictionary[urlPath] = Sprite::Whole(texture, {0, 0});
@@ -147,7 +153,7 @@ void WWWLoaderHelper::DownLoadImgNew(const std::string& urlPath, bool isReDownLo
 }
 
 void WWWLoaderHelper::DownLoadUrl(const std::string& urlPath, OnTexture callBack) {
-    WhenDone(Get(urlPath), [callBack](const WebRequest& request) {
+    WhenDone(Get(urlPath, kPictureBounds), [callBack](const WebRequest& request) {
         if (request.Failed()) LogMgr::Ins().LogInfo(request.Error());
         if (const auto texture = request.ToTexture(); texture && callBack) callBack(texture);
     });

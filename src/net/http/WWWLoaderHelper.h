@@ -2,6 +2,8 @@
 // retried. The downloads run as routines of SimpleRoutineMgr and end with its host.
 #pragma once
 
+#include <chrono>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -21,12 +23,27 @@ public:
     using OnSprite = std::function<void(std::shared_ptr<engine::Sprite>)>;
     using SpriteCache = std::map<std::string, std::shared_ptr<engine::Sprite>>;
 
+    // What a fetch may cost before it fails: the length of its body, and its time from start to end.
+    struct Bounds {
+        uint64_t mostBytes;
+        std::chrono::seconds timeout;
+    };
+    // A line of text, or the reply to a small form.
+    static constexpr Bounds kTextBounds{uint64_t{1} << 20, std::chrono::seconds(20)};
+    // A list or a configuration file: the update's longest list has this many bytes.
+    static constexpr Bounds kFileBounds{uint64_t{16} << 20, std::chrono::seconds(20)};
+    static constexpr Bounds kPictureBounds{uint64_t{4} << 20, std::chrono::seconds(20)};
+    // A file that is followed as it comes, and that its caller may stop.
+    static constexpr Bounds kPolledBounds{uint64_t{256} << 20, std::chrono::minutes(5)};
+
+    // Leaves the bounds' own time-out in place.
     static constexpr int kNoTimeout = -1;
     // Stands between the URL and the error in the line about a failed request.
     static constexpr auto kConnectionFailed = "   HTTP 服务器连接失败:";
 
+    // A longer or slower reply is a failure.
     static void GetEnumerator(const std::string& url, std::function<void(const std::string&)> successCallBack,
-                              OnFailure failCallBack = {});
+                              OnFailure failCallBack = {}, Bounds bounds = kTextBounds);
 
     // An enciphered form to the interface server; the reply's payload is read as a T. A refusal by the
     // server is shown as a toast and calls neither callback. Throws CipherError, and sends nothing, when

@@ -25,6 +25,9 @@ using Notes = NetNotificationConstants;
 
 constexpr float kSpinnerSeconds = 7;
 constexpr int kSpinnersBeforeAsking = 3;
+// An address is one short line. Whoever answers at the echo's address must not be able to make a start
+// cost memory or keep a job waiting.
+constexpr WWWLoaderHelper::Bounds kEchoBounds{512, std::chrono::seconds(5)};
 
 Ref<GameNetMgr> sInstance;
 
@@ -62,11 +65,12 @@ void MarkGatewaysUnused() {
 void FetchPublicAddress() {
     const std::string& url = Settings::Ins().services.addressEchoUrl;
     if (url.empty()) return;
-    WWWLoaderHelper::GetEnumerator(url, [](std::string address) {
+    const auto keep = [](std::string address) {
         std::erase(address, '\n');
         AppBaseDataVO::Ins().RealIp = address;
         LogMgr::Ins().LogInfo("---------->  获取到了自己的外网ip:" + address);
-    });
+    };
+    WWWLoaderHelper::GetEnumerator(url, keep, {}, kEchoBounds);
 }
 
 }  // namespace

@@ -153,6 +153,43 @@ TEST_F(WebLoaderTest, PicturesAreCachedUntilDroppedOrFetchedAgain) {
     EXPECT_EQ(Next(), "failed");
 }
 
+TEST_F(WebLoaderTest, AFetchIntoMemoryFailsOnceItsReplyOutgrowsWhatItCarries) {
+    // Far more than any of these replies needs, in pieces, as a hostile server may send it.
+    mServer.Handle("/flood", [](const auto&, httplib::Response& response) {
+        constexpr size_t kPiece = 64 << 10, kPieces = 1024;
+        response.set_content_provider(
+            kPiece * kPieces, "application/octet-stream", [](size_t offset, size_t, httplib::DataSink& sink) {
+                static const std::string piece(kPiece, '1');
+                return offset < kPiece * kPieces && sink.write(piece.data(), kPiece);
+            });
+    });
+    const OpensslCommand openssl;
+    AppBaseDataVO::Ins().SPublicKey = openssl.MakeRsaKey();
+    const std::string url = mServer.Url("/flood");
+    const auto reply = [&](const auto&) { mHear("a reply"); };
+    // Those that take no failure callback only log.
+    const struct {
+        const char* kind;
+        std::function<void()> fetch;
+        std::string heard;
+    } kFetches[] = {
+        {"text", [&] { Loader::GetEnumerator(url, reply, mFail); }, "failed"},
+        {"file", [&] { Loader::DownLoad(url, reply, mFail); }, "failed"},
+        {"texture", [&] { Loader::DownLoadTexture(url, reply, mFail); }, "failed"},
+        {"cached picture", [&] { Loader::DownLoadImgNew(url, false, reply); }, ""},
+        {"picture", [&] { Loader::DownLoadUrl(url, reply); }, ""},
+        {"form", [&] { Loader::PostEnumerator<std::string>(url, {}, reply, mFail); }, "failed"},
+    };
+    for (const auto& [kind, fetch, heard] : kFetches) {
+        fetch();
+        EXPECT_TRUE(AwaitWorkers([&] { return mLog.Has("The body is longer than") || !mHeard.empty(); }))
+            << kind;
+        EXPECT_EQ(mLog.Take("The body is longer than"), 1) << kind;
+        EXPECT_EQ(std::exchange(mHeard, {}), heard) << kind;
+    }
+    EXPECT_THAT(Loader::urlDownLoadDic(), IsEmpty());
+}
+
 TEST_F(WebLoaderTest, TheInterfaceServerGetsAnRsaFormAndAnswersInDes) {
     struct Toasts : DarvekMediator {
         void OnLocalRegister() override {
