@@ -49,7 +49,13 @@ void Receiver::Receive() {
 }
 
 void Receiver::CutFrames() {
-    while (const std::optional<std::string_view> frame = mFrames.Next()) Decode(*frame);
+    // A buffer's worth of small frames takes long to decode. Once the link is closed nobody wants them, and
+    // the game may be quitting under the job.
+    while (mLink.GetSocket().IsOpen()) {
+        const std::optional<std::string_view> frame = mFrames.Next();
+        if (!frame) return;
+        Decode(*frame);
+    }
 }
 
 void Receiver::Decode(std::string_view frame) {

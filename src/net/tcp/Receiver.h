@@ -18,8 +18,9 @@ public:
 
 private:
     void Receive();
-    // Every whole frame held, so that none waits for bytes that may be long in coming. The queues stay
-    // bounded all the same: the job takes no more than a buffer's worth ahead of the main thread.
+    // Every whole frame held, so that none waits for bytes that may be long in coming, until the link closes.
+    // The queues stay bounded all the same: the job takes no more than a buffer's worth ahead of the main
+    // thread.
     void CutFrames();
     void Decode(std::string_view frame);
 

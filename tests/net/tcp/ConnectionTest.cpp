@@ -286,6 +286,22 @@ TEST_F(ConnectionTest, ADisconnectAndAShutdownEndBlockedWorkersInSilence) {
     EXPECT_FALSE(mLog.Has("LOGIN:Receiver"));
 }
 
+TEST_F(ConnectionTest, AQuitDuringAFloodOfSmallFramesLeavesNoWorkerBehind) {
+    ASSERT_TRUE(Connect());
+    const std::string frame = NoticeFrame("");
+    std::string flood;
+    while (flood.size() < 4 * TcpConnection::BUFFER_SIZE) flood += frame;
+    mServer.Send(flood);
+    // Past the first buffer's worth: the receiver now spends nearly all of its time cutting a full one.
+    ASSERT_TRUE(AwaitNotices(TcpConnection::BUFFER_SIZE / frame.size() + 1));
+
+    // Each worker holds the link, and with it the client's socket, to its end.
+    const int connected = OpenSockets();
+    RestartEngine();
+    EXPECT_EQ(OpenSockets(), connected - 1);
+    EXPECT_FALSE(mLog.Has("LOGIN:Receiver"));
+}
+
 TEST_F(ConnectionTest, OnlyAServerNoticeBecomesAToast) {
     const auto send = [](Boxed value) {
         DarvekFacade::Ins().SendNotification("NoticeMsgHandle", Body::ValueFactory(std::move(value)));
