@@ -6,6 +6,7 @@
 
 #include "app/Launch.h"
 #include "engine/Console.h"
+#include "engine/Jobs.h"
 #include "engine/Memory.h"
 #include "engine/io/Assets.h"
 #include "engine/render/Texture.h"
@@ -53,11 +54,12 @@ int main(int argc, char** argv) {
     launch.AddTo(commandLine);
     CLI11_PARSE(commandLine, argc, argv);
 
+    int status = EXIT_SUCCESS;
     try {
         Play(launch);
-        return EXIT_SUCCESS;
     } catch (const std::exception& failure) {
         Console::Error(failure.what());
-        return EXIT_FAILURE;
+        status = EXIT_FAILURE;
     }
+    Jobs::EndProcess(status);
 }

@@ -1,7 +1,10 @@
 #include "engine/Jobs.h"
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <mutex>
 #include <thread>
@@ -13,6 +16,9 @@ namespace engine {
 namespace {
 
 constexpr std::chrono::milliseconds kShutdownGrace{400};
+
+// The jobs under way in every pool, those left behind too. Nothing destroys it, so it outlasts `main`.
+constinit std::atomic<int> sRunning = 0;
 
 }  // namespace
 
@@ -32,10 +38,13 @@ struct Jobs::Pool {
             auto job = std::move(queue.front());
             queue.pop_front();
             ++busy;
+            ++sRunning;
 
             guard.unlock();
             Shielded("background job", [&] { job(stop.get_token()); });
+            // What the job holds may be process-wide state too.
             job = nullptr;
+            --sRunning;
             guard.lock();
 
             --busy;
@@ -67,6 +76,12 @@ void Jobs::Run(std::function<void(std::stop_token)> job) {
         mPool->workers.emplace_back([pool = mPool] { pool->Work(); });
     }
     mPool->changed.notify_all();
+}
+
+void Jobs::EndProcess(int status) {
+    std::fflush(nullptr);
+    if (sRunning > 0) std::_Exit(status);
+    std::exit(status);
 }
 
 }  // namespace engine

@@ -19,6 +19,11 @@ public:
     // The token is triggered when the engine shuts down. Safe from any thread.
     void Run(std::function<void(std::stop_token)> job);
 
+    // Ends the process, its output flushed. A job left behind may still use what the exit handlers and the
+    // destructors of statics free (the crypto library's tables, the log), so while one runs the process
+    // ends without them.
+    [[noreturn]] static void EndProcess(int status);
+
 private:
     struct Pool;
     std::shared_ptr<Pool> mPool;

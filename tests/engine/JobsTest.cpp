@@ -1,6 +1,8 @@
 #include "engine/Jobs.h"
 
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <latch>
 #include <thread>
 
@@ -29,6 +31,31 @@ TEST_F(JobsTest, BlockedJobsDoNotHoldOthersUpAndStopWithTheEngine) {
     EXPECT_EQ(stopped, 0);
     RestartEngine();
     EXPECT_TRUE(AwaitWorkers([&] { return stopped == kJobs; }));
+}
+
+// Set by an exit handler that takes its time, as the crypto library's freeing of its tables may.
+std::atomic<bool> sExiting = false;
+
+TEST(JobsDeathTest, AJobLeftBehindNeverMeetsTheExitHandlers) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto quit = [] {
+        std::atexit([] {
+            sExiting = true;
+            std::this_thread::sleep_for(std::chrono::seconds(3));
+        });
+        {
+            Jobs jobs;
+            // Deaf to the stop, as a job stuck in the system is, and done while the exit would be under way.
+            jobs.Run([](std::stop_token) {
+                std::this_thread::sleep_for(std::chrono::seconds(1));
+                if (!sExiting) return;
+                std::fputs("a job ran under the exit handlers\n", stderr);
+                std::_Exit(EXIT_FAILURE);
+            });
+        }
+        Jobs::EndProcess(EXIT_SUCCESS);
+    };
+    EXPECT_EXIT(quit(), testing::ExitedWithCode(EXIT_SUCCESS), "");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/Jobs.h"
+
 // The graphics driver keeps its allocations in globals. Were it unloaded, the leak checker would lose
 // sight of them and blame the test, so in tests nothing is ever unloaded.
 extern "C" int dlclose(void*) { return 0; }
@@ -13,5 +15,5 @@ extern "C" const char* __tsan_default_suppressions() { return "race:libcpp-httpl
 
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
-    return RUN_ALL_TESTS();
+    engine::Jobs::EndProcess(RUN_ALL_TESTS());
 }

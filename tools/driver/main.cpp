@@ -5,6 +5,7 @@
 
 #include "driver/Driver.h"
 #include "engine/Console.h"
+#include "engine/Jobs.h"
 
 int main(int argc, char** argv) {
     LaunchOptions launch;
@@ -20,5 +21,5 @@ int main(int argc, char** argv) {
         Driver driver(launch, seed);
         for (std::string line; std::getline(std::cin, line);) std::cout << driver.Execute(line) << std::endl;
     });
-    return engine::Console::FailureCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+    engine::Jobs::EndProcess(engine::Console::FailureCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE);
 }
