@@ -122,12 +122,58 @@ constexpr float kFixed = 65536;
     return Sample(RowOf(image, down.first), RowOf(image, down.second), across, down.weight);
 }
 
-// The first pixel whose centre is at or past `edge`, within all reach.
-int FirstCentre(float edge) {
-    constexpr float kReach = 1e8f;
-    const float centre = std::ceil(edge - 0.5f);
-    return centre > -kReach ? (centre < kReach ? static_cast<int>(centre) : static_cast<int>(kReach))
-                            : -static_cast<int>(kReach);
+// Corners are placed on a grid of 1/256 of a pixel, and whether a pixel's centre is inside is worked out on
+// that grid exactly: two triangles that share an edge share it to the last bit, and a pixel's answer
+// depends on nothing but where it is.
+constexpr int kSubpixelBits = 8;
+constexpr int64_t kSubpixels = int64_t{1} << kSubpixelBits;
+// Corners farther out are held there. A float has no pixels left to tell apart by then, and the exact
+// products of the edge functions stay within 128 bits.
+constexpr double kSubpixelReach = 0x1p48;
+// Pixels are counted from the canvas's corner, and no canvas is larger.
+constexpr int kLargestCanvas = 1 << 20;
+
+using Wide = __int128;
+
+struct Snapped {
+    int64_t x, y;
+};
+
+// For a finite value.
+int64_t OnGrid(float value) {
+    const double grid = std::nearbyint(static_cast<double>(value) * kSubpixels);
+    return static_cast<int64_t>(std::clamp(grid, -kSubpixelReach, kSubpixelReach));
+}
+
+std::optional<Snapped> Snap(Vec2 position) {
+    if (!std::isfinite(position.x) || !std::isfinite(position.y)) return std::nullopt;
+    return Snapped{OnGrid(position.x), OnGrid(position.y)};
+}
+
+// Rounded down and up, for a positive divisor.
+Wide FloorDivide(Wide dividend, Wide divisor) {
+    const Wide quotient = dividend / divisor;
+    return quotient - (dividend % divisor < 0 ? 1 : 0);
+}
+
+Wide CeilDivide(Wide dividend, Wide divisor) { return -FloorDivide(-dividend, divisor); }
+
+int Within(Wide value, int least, int most) { return static_cast<int>(std::clamp<Wide>(value, least, most)); }
+
+// A pixel is covered when its centre is inside. A centre on an edge is covered on the left edge, and on a
+// bottom edge that runs straight across, not on the right or the top: as OpenGL covers a window, whose rows
+// it counts from the bottom.
+//
+// The columns from the first whose centre is at or past `left`, up to the first at or past `right`; and the
+// rows from the first whose centre is past `top`, up to the first past `bottom`. Edges are on the grid.
+PixelBox CoveredBy(int64_t left, int64_t top, int64_t right, int64_t bottom, const PixelBox& clip) {
+    const auto column = [&](int64_t edge) {
+        return Within(CeilDivide(edge - kSubpixels / 2, kSubpixels), clip.x0, clip.x1);
+    };
+    const auto row = [&](int64_t edge) {
+        return Within(FloorDivide(edge - kSubpixels / 2, kSubpixels) + 1, clip.y0, clip.y1);
+    };
+    return {column(left), row(top), column(right), row(bottom)};
 }
 
 // Two triangles that make an upright rectangle, with texture coordinates that follow its axes and one colour.
@@ -272,9 +318,8 @@ void DrawRowWide(uint32_t* row, const uint32_t* top, const uint32_t* bottom, uin
 
 void DrawQuad(const PixelView& canvas, const Quad& quad, const Texels* image, bool additive,
               const PixelBox& clip, Lanes lanes, Columns& columns) {
-    const PixelBox box = PixelBox{FirstCentre(quad.left), FirstCentre(quad.top), FirstCentre(quad.right),
-                                  FirstCentre(quad.bottom)}
-                             .Intersect(clip);
+    const PixelBox box =
+        CoveredBy(OnGrid(quad.left), OnGrid(quad.top), OnGrid(quad.right), OnGrid(quad.bottom), clip);
     if (box.IsEmpty()) return;
     if (!image) {
         if (quad.color >> 24 == 255 && !additive) return Fill(canvas, box, quad.color);
@@ -315,42 +360,6 @@ void DrawQuad(const PixelView& canvas, const Quad& quad, const Texels* image, bo
         DrawRow(row, top, bottom, down.weight, columns.taps, quad.color, additive);
     }
 }
-
-// Corners are placed on a grid of 1/256 of a pixel, and whether a pixel's centre is inside is worked out on
-// that grid exactly: two triangles that share an edge share it to the last bit, and a pixel's answer
-// depends on nothing but where it is.
-constexpr int kSubpixelBits = 8;
-constexpr int64_t kSubpixels = int64_t{1} << kSubpixelBits;
-// Corners farther out are held there. A float has no pixels left to tell apart by then, and the exact
-// products of the edge functions stay within 128 bits.
-constexpr double kSubpixelReach = 0x1p48;
-// Pixels are counted from the canvas's corner, and no canvas is larger.
-constexpr int kLargestCanvas = 1 << 20;
-
-using Wide = __int128;
-
-struct Snapped {
-    int64_t x, y;
-};
-
-std::optional<Snapped> Snap(Vec2 position) {
-    if (!std::isfinite(position.x) || !std::isfinite(position.y)) return std::nullopt;
-    const auto snap = [](float value) {
-        const double grid = std::nearbyint(static_cast<double>(value) * kSubpixels);
-        return static_cast<int64_t>(std::clamp(grid, -kSubpixelReach, kSubpixelReach));
-    };
-    return Snapped{snap(position.x), snap(position.y)};
-}
-
-// Rounded down and up, for a positive divisor.
-Wide FloorDivide(Wide dividend, Wide divisor) {
-    const Wide quotient = dividend / divisor;
-    return quotient - (dividend % divisor < 0 ? 1 : 0);
-}
-
-Wide CeilDivide(Wide dividend, Wide divisor) { return -FloorDivide(-dividend, divisor); }
-
-int Within(Wide value, int least, int most) { return static_cast<int>(std::clamp<Wide>(value, least, most)); }
 
 // A value given at each corner, as a fixed-point plane over the canvas's pixels: its value at the centre
 // of pixel (x, y) is `origin + perX * x + perY * y`. Every pixel's value is the same however many pixels
@@ -411,7 +420,7 @@ void DrawTriangle(const PixelView& canvas, const Point* points, const Texels* im
 
     // The edge across from each corner, whose value at a point is that corner's weight there, times the
     // area. A centre on an edge belongs to one of the two triangles that share it: the one for which the
-    // edge runs up, or right: the top and left edges, as OpenGL has it.
+    // edge runs up, or left: the left edges, and a bottom edge straight across, as `CoveredBy` has it.
     struct Edge {
         Snapped from;
         int64_t dx, dy;
@@ -421,7 +430,7 @@ void DrawTriangle(const PixelView& canvas, const Point* points, const Texels* im
     for (int i = 0; i < 3; ++i) {
         const Snapped from = p[(i + 1) % 3], to = p[(i + 2) % 3];
         const int64_t dx = to.x - from.x, dy = to.y - from.y;
-        edges[i] = {from, dx, dy, dy < 0 || (dy == 0 && dx > 0) ? 0 : 1};
+        edges[i] = {from, dx, dy, dy < 0 || (dy == 0 && dx < 0) ? 0 : 1};
     }
 
     const Point* corners[3] = {&points[order[0]], &points[order[1]], &points[order[2]]};
