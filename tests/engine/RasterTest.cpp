@@ -378,10 +378,13 @@ TEST(RasterTest, CornersThatAreNotFiniteDrawNothing) {
     }
 }
 
-// An upright quad of a texture, in pixels, showing `uv` of it.
-std::vector<Point> Upright(Rect pixels, Rect uv, std::array<uint8_t, 4> tint) {
-    const Vec2 corners[] = {
-        pixels.Min(), {pixels.Max().x, pixels.y}, pixels.Max(), {pixels.x, pixels.Max().y}};
+// A quad of a texture, in pixels, showing `uv` of it: upright, or turned by `angle` about its middle.
+std::vector<Point> Upright(Rect pixels, Rect uv, std::array<uint8_t, 4> tint, float angle = 0) {
+    const std::array<Vec2, 4> corners = angle == 0 ? std::array<Vec2, 4>{pixels.Min(),
+                                                                         {pixels.Max().x, pixels.y},
+                                                                         pixels.Max(),
+                                                                         {pixels.x, pixels.Max().y}}
+                                                   : Turned(pixels.Center(), pixels.Size(), angle);
     const Vec2 uvs[] = {uv.Min(), {uv.Max().x, uv.y}, uv.Max(), {uv.x, uv.Max().y}};
     std::vector<Point> points;
     for (const int corner : {0, 1, 2, 0, 2, 3}) points.push_back(At(corners[corner], uvs[corner], tint));
@@ -393,11 +396,12 @@ struct LanesCase {
     Vec2i texture;
     Rect pixels, uv;
     PixelBox clip{0, 0, 64, 48};
+    float angle = 0;
 };
 
-// The upright textured quad, the most common thing drawn, is worked out several pixels at a time where the
-// processor can: to the byte as it is one at a time.
-TEST(RasterTest, UprightQuadsAreTheSameWhetherPixelsAreWorkedOutTogetherOrOneByOne) {
+// The textured quad, the most common thing drawn, upright or turned, is worked out several pixels at a time
+// where the processor can: to the byte as it is one at a time.
+TEST(RasterTest, QuadsAreTheSameWhetherPixelsAreWorkedOutTogetherOrOneByOne) {
     const LanesCase kCases[] = {
         {"at the texture's own size", {24, 16}, {8, 8, 24, 16}, {0, 0, 1, 1}},
         {"enlarged, between pixels", {24, 16}, {3.3f, 1.7f, 57.1f, 43.9f}, {0, 0, 1, 1}},
@@ -407,6 +411,22 @@ TEST(RasterTest, UprightQuadsAreTheSameWhetherPixelsAreWorkedOutTogetherOrOneByO
         {"a texture two texels wide", {2, 5}, {5, 5, 44, 30}, {-0.2f, 0, 1.3f, 1}},
         {"a texture one texel wide", {1, 4}, {5, 5, 44, 30}, {0, 0, 1, 1}},
         {"a column of one pixel", {24, 16}, {20.2f, 0, 21.1f, 48}, {0, 0, 1, 1}},
+        {"turned a little", {24, 16}, {8, 8, 40, 26}, {0, 0, 1, 1}, {0, 0, 64, 48}, 0.1f},
+        {"turned, enlarged and clipped", {24, 16}, {-4, 2, 60, 40}, {0, 0, 1, 1}, {5, 3, 50, 41}, 2.2f},
+        {"turned, shrunk and mirrored", {61, 47}, {20, 10, 22, 25}, {1, 0, 0, 1}, {0, 0, 64, 48}, -0.7f},
+        {"turned, past the texture's edges",
+         {9, 7},
+         {6, 4, 50, 38},
+         {-0.4f, 1.3f, 1.5f, -0.2f},
+         {0, 0, 64, 48},
+         0.9f},
+        {"turned, a texture one texel wide", {1, 4}, {5, 5, 44, 30}, {0, 0, 1, 1}, {0, 0, 64, 48}, 0.5f},
+        {"turned on end, a row of one pixel",
+         {24, 16},
+         {10, 20.3f, 50, 21.2f},
+         {0, 0, 1, 1},
+         {0, 0, 64, 48},
+         3.14159265f},
     };
     const std::array<uint8_t, 4> kTints[] = {
         {255, 255, 255, 255}, {255, 140, 30, 255}, {90, 255, 200, 120}, {200, 255, 255, 3}};
@@ -420,7 +440,7 @@ TEST(RasterTest, UprightQuadsAreTheSameWhetherPixelsAreWorkedOutTogetherOrOneByO
                 SCOPED_TRACE(testing::Message()
                              << test.name << ", tint " << +tint[0] << " " << +tint[1] << " " << +tint[2]
                              << " " << +tint[3] << (additive ? ", added" : ""));
-                const std::vector<Point> quad = Upright(test.pixels, test.uv, tint);
+                const std::vector<Point> quad = Upright(test.pixels, test.uv, tint, test.angle);
                 Picture together = ground, alone = ground;
                 together.canvas.pixels = together.pixels.data(), alone.canvas.pixels = alone.pixels.data();
                 raster::DrawTriangles(together.canvas, quad, &image, additive, test.clip,
