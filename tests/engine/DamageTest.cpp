@@ -1,4 +1,6 @@
 #include "engine/render/Damage.h"
+#include "engine/render/Raster.h"
+#include "engine/render/Texture.h"
 
 #include <gtest/gtest.h>
 
@@ -131,6 +133,77 @@ TEST(DamageTest, ATriangleWithACornerThatIsNotFiniteChangesNothing) {
         batch.points.resize(3);
         frame.batches.push_back(batch);
         EXPECT_TRUE(damage.Update(frame, kPixels, kOutput).empty());
+    }
+}
+
+// However far out a corner is, the pixels that the rasteriser draws for the triangle are within its reach,
+// so that a change to it is drawn again where it shows, and it is not passed over where it covers the output.
+TEST(DamageTest, TheReachOfATriangleHoldsEveryPixelThatItCovers) {
+    const float kFar[] = {-1e7f, -1e9f, -1e12f, -3e38f, 1e9f, 3e38f};
+    for (const float far : kFar) {
+        for (const bool across : {true, false}) {
+            SCOPED_TRACE(testing::Message() << far << (across ? " across" : " down"));
+            // From the far corner to two on the output, crossing it.
+            const Vec2 corners[3] = {across ? Vec2{far, 40} : Vec2{40, far}, {100, 10}, {30, 90}};
+            std::vector<uint32_t> pixels(static_cast<size_t>(kOutput.x * kOutput.y), 0xFF000000);
+            const raster::PixelView canvas{pixels.data(), kOutput.x, kOutput.y, kOutput.x};
+            std::vector<DrawList::Point> points;
+            for (const Vec2 corner : corners) points.push_back({corner, {255, 255, 255, 255}, {0, 0}});
+            raster::DrawTriangles(canvas, points, nullptr, false, canvas.Whole());
+
+            const Rect reach = PixelReach(corners);
+            int covered = 0, outside = 0;
+            for (int y = 0; y < kOutput.y; ++y) {
+                for (int x = 0; x < kOutput.x; ++x) {
+                    if (canvas.Row(y)[x] == 0xFF000000) continue;
+                    ++covered;
+                    outside += !reach.Contains({x + 0.5f, y + 0.5f});
+                }
+            }
+            EXPECT_GT(covered, 400);
+            EXPECT_EQ(outside, 0);
+        }
+    }
+}
+
+// Texels filled in after a batch was drawn from near them: a sample reaches the texels on either side of
+// it, so what draws from within a texel of them is drawn again, and what does not is spared.
+TEST(DamageTest, WhatSamplesTexelsFilledInSinceIsDrawnAgain) {
+    const auto page = std::make_shared<Texture>(Bitmap(64, 16));
+    // Showing texels from `left` to `right` across the page.
+    const auto from = [&](Rect world, float left, float right) {
+        DrawList::Batch batch = Quad(world, 255);
+        batch.paint.texture = page.get();
+        for (DrawList::Point& point : batch.points) {
+            const bool first = point.position.x == world.x;
+            point.uv = {(first ? left : right) / 64, point.position.y == world.y ? 1.0f : 0.0f};
+        }
+        return batch;
+    };
+    struct Case {
+        const char* name;
+        float left, right;
+        bool drawnAgain;
+    };
+    const Case kCases[] = {
+        {"reaching 1.28 texels into the filled texels", 2, 33.28f, true},
+        {"reaching to their edge", 2, 32, true},
+        {"ending a texel before them", 2, 31, false},
+        {"from the far side of them", 48.2f, 60, true},
+        {"beyond them", 49.2f, 60, false},
+    };
+    for (const Case& test : kCases) {
+        SCOPED_TRACE(test.name);
+        Damage damage;
+        DrawList frame = Scene();
+        frame.batches.push_back(from({40, 20, 30, 30}, test.left, test.right));
+        damage.Update(frame, kPixels, kOutput);
+        EXPECT_TRUE(damage.Update(frame, kPixels, kOutput).empty());
+        page->FillIn({32, 0, 16, 16});
+        const std::vector<Rect> areas = damage.Update(frame, kPixels, kOutput);
+        EXPECT_EQ(Covers(areas, Pixels({40, 20, 30, 30})), test.drawnAgain);
+        EXPECT_TRUE(Spares(areas, Pixels({96, 8, 16, 16})));
+        EXPECT_TRUE(damage.Update(frame, kPixels, kOutput).empty()) << "the same frame again";
     }
 }
 

@@ -203,7 +203,7 @@ struct PreparingDisplay : CountingDisplay {
 };
 
 // The first screen is built before the window opens: what it asks to be readied then is readied once the
-// window is watched, unless it has been dropped meanwhile.
+// window is watched, and once however often it was asked, unless it has been dropped meanwhile.
 class PreparingTest : public EngineTest {
 protected:
     PreparingTest()
@@ -216,6 +216,7 @@ TEST_F(PreparingTest, TexturesReadiedBeforeTheDisplayIsWatchedAreReadiedOnceItIs
     auto dropped = std::make_shared<Texture>(Bitmap(2, 2));
     Screen::Get().Prepare(*kept);
     Screen::Get().Prepare(*dropped);
+    Screen::Get().Prepare(*kept);
     dropped.reset();
     Step();
     EXPECT_TRUE(gPrepared.empty());

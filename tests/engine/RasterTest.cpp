@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <random>
+#include <string>
 
 using namespace engine;
 using raster::PixelBox;
@@ -79,9 +80,11 @@ struct ExtremeCase {
 };
 
 // Corners and texture coordinates that are finite but far out of the ordinary, such as a template can ask
-// for: each is drawn whole or not at all, in the texture's one colour, and nothing overflows.
+// for: each is drawn whole or not at all, in the texture's one colour, and nothing overflows. What is drawn
+// is counted too, so that a sum that overflows shows without a sanitiser.
 TEST(RasterTest, FiniteExtremesDrawOnlyTheTexturesColour) {
     constexpr float kHuge = std::numeric_limits<float>::max();
+    constexpr int kAll = 40 * 40;
     const auto squashed = [](Vec2 size, float angle) { return QuadOf(Turned({20, 20}, size, angle)); };
     std::vector<Point> farTexture = QuadOf(Turned({20, 20}, {30, 20}, 0.4f));
     for (Point& point : farTexture) point.uv = point.uv * 1e30f - 5e29f;
@@ -89,25 +92,161 @@ TEST(RasterTest, FiniteExtremesDrawOnlyTheTexturesColour) {
         QuadOf({Vec2{-kHuge, -kHuge}, {kHuge, -3e38f}, {3e38f, kHuge}, {-1e30f, 2e30f}});
     std::vector<Point> finePlane = {At({0.25f, 0.25f}, {0, 0}), At({39.75f, 0.5f}, {1e-30f, 1e30f}),
                                     At({1, 39.5f}, {-1e30f, 1e-30f})};
-    const ExtremeCase kCases[] = {
-        {"a turned sprite squashed across", squashed({0.03f, 30}, 0.52f)},
-        {"a turned sprite squashed down", squashed({35, 0.004f}, -0.3f)},
-        {"a turned sprite squashed to almost nothing", squashed({1e-6f, 1e-6f}, 1)},
-        {"texture coordinates far out", farTexture},
-        {"corners far off the canvas", farCorners},
+    struct Case {
+        const char* name;
+        std::vector<Point> points;
+        // How many pixels it covers, at least and at most.
+        int least, most;
+    };
+    const Case kCases[] = {
+        {"a turned sprite squashed across", squashed({0.03f, 30}, 0.52f), 0, 3},
+        {"a turned sprite squashed down", squashed({35, 0.004f}, -0.3f), 0, 3},
+        {"a turned sprite squashed to almost nothing", squashed({1e-6f, 1e-6f}, 1), 0, 0},
+        // 600 pixels, less its edges.
+        {"texture coordinates far out", farTexture, 520, 680},
+        {"corners far off the canvas", farCorners, kAll, kAll},
         {"an upright quad far larger than the canvas",
-         QuadOf({Vec2{-kHuge, -kHuge}, {kHuge, -kHuge}, {kHuge, kHuge}, {-kHuge, kHuge}})},
+         QuadOf({Vec2{-kHuge, -kHuge}, {kHuge, -kHuge}, {kHuge, kHuge}, {-kHuge, kHuge}}), kAll, kAll},
         {"an upright quad thinner than a float can tell",
-         QuadOf({Vec2{20, 4}, {20.000002f, 4}, {20.000002f, 30}, {20, 30}})},
-        {"texture coordinates that change wildly", finePlane},
+         QuadOf({Vec2{20, 4}, {20.000002f, 4}, {20.000002f, 30}, {20, 30}}), 0, 0},
+        // Half the canvas, about its diagonal.
+        {"texture coordinates that change wildly", finePlane, 700, 820},
     };
     constexpr uint32_t kTexel = 0xFF20C040, kGround = 0xFF000000;
     const raster::Texels image = Uniform(7, 5, kTexel);
-    for (const ExtremeCase& test : kCases) {
+    for (const Case& test : kCases) {
         SCOPED_TRACE(test.name);
         Picture picture(40, 40, kGround);
         raster::DrawTriangles(picture.canvas, test.points, &image, false, picture.canvas.Whole());
         for (const uint32_t pixel : picture.pixels) ASSERT_TRUE(pixel == kGround || pixel == kTexel) << pixel;
+        const auto covered = std::ranges::count(picture.pixels, kTexel);
+        EXPECT_GE(covered, test.least);
+        EXPECT_LE(covered, test.most);
+    }
+}
+
+// The pixels covered, a row a line, as '#'.
+std::vector<std::string> Coverage(const Picture& picture) {
+    std::vector<std::string> rows;
+    for (int y = 0; y < picture.canvas.height; ++y) {
+        std::string& row = rows.emplace_back();
+        for (int x = 0; x < picture.canvas.width; ++x) row += (picture.At(x, y) & 0xFF) > 128 ? '#' : '.';
+    }
+    return rows;
+}
+
+struct EdgeCase {
+    const char* name;
+    std::vector<Point> points;
+    std::vector<std::string> covered;
+};
+
+// Every edge runs through pixel centres. A centre on an edge is covered as OpenGL covers a window: on the
+// left edge and on the bottom one, not on the right or the top; the same for an upright quad as for any
+// triangle.
+TEST(RasterTest, ACentreOnAnEdgeIsCoveredOnTheLeftAndAtTheBottom) {
+    const std::vector<std::string> kSquare = {
+        "..........", "..........", "..........", "..####....", "..####....",
+        "..####....", "..####....", "..........", "..........", "..........",
+    };
+    const std::array<Vec2, 4> square = {Vec2{2.5f, 2.5f}, {6.5f, 2.5f}, {6.5f, 6.5f}, {2.5f, 6.5f}};
+    // Colours a level apart make triangles of it that are not an upright quad.
+    std::vector<Point> triangles = QuadOf(square);
+    for (size_t i = 0; i < triangles.size(); i += 2) triangles[i].color[0] = 254;
+    std::vector<Point> reversed = QuadOf(square);
+    std::swap(reversed[1], reversed[2]), std::swap(reversed[4], reversed[5]);
+    const EdgeCase kCases[] = {
+        {"an upright quad", QuadOf(square), kSquare},
+        {"an upright quad wound the other way", reversed, kSquare},
+        {"the same as two triangles", triangles, kSquare},
+        {"a diamond",
+         {At({4.5f, 0.5f}), At({8.5f, 4.5f}), At({4.5f, 8.5f}), At({4.5f, 0.5f}), At({4.5f, 8.5f}),
+          At({0.5f, 4.5f})},
+         {"..........", "...##.....", "..####....", ".######...", "########..", ".######...", "..####....",
+          "...##.....", "..........", ".........."}},
+        {"a wedge that points right",
+         {At({0.5f, 0.5f}), At({8.5f, 4.5f}), At({0.5f, 8.5f})},
+         {"..........", "##........", "####......", "######....", "########..", "######....", "####......",
+          "##........", "..........", ".........."}},
+        {"a wedge that points left",
+         {At({8.5f, 0.5f}), At({8.5f, 8.5f}), At({0.5f, 4.5f})},
+         {"..........", "......##..", "....####..", "..######..", "########..", "..######..", "....####..",
+          "......##..", "..........", ".........."}},
+    };
+    for (const EdgeCase& test : kCases) {
+        SCOPED_TRACE(test.name);
+        Picture picture(10, 10);
+        raster::DrawTriangles(picture.canvas, test.points, nullptr, false, picture.canvas.Whole());
+        EXPECT_EQ(Coverage(picture), test.covered);
+    }
+}
+
+// An upright quad and triangles beside it, on one edge that falls between a pixel's centre and the grid
+// that corners are placed on: each pixel inside is covered once, across the edge or along it.
+TEST(RasterTest, AnUprightQuadAndTrianglesThatShareAnEdgeCoverEachPixelOnce) {
+    std::mt19937 random(13);
+    std::uniform_real_distribution<float> unit(0, 1);
+    // Outer edges on the grid, well between centres; the shared one within a 256th of a pixel of a centre.
+    const auto outer = [&](int least, int most) {
+        return static_cast<float>(least + static_cast<int>(random() % static_cast<uint32_t>(most - least))) +
+               0.25f;
+    };
+    const auto shared = [&](float least, float most) {
+        const float centre = std::floor(least + (most - least) * unit(random)) + 0.5f;
+        return std::clamp(centre + (unit(random) - 0.5f) / 128, least + 1, most - 1);
+    };
+    int doubled = 0, missed = 0;
+    for (int mesh = 0; mesh < 400; ++mesh) {
+        const float left = outer(0, 10), right = outer(20, 30), top = outer(0, 10), bottom = outer(20, 30);
+        const bool across = mesh % 2 == 0;
+        const float cut = across ? shared(left, right) : shared(top, bottom);
+        // The quad on one side of the cut; on the other, triangles that are not one, their colours apart.
+        const Rect quad =
+            across ? Rect::Between({left, top}, {cut, bottom}) : Rect::Between({left, top}, {right, cut});
+        const Rect rest =
+            across ? Rect::Between({cut, top}, {right, bottom}) : Rect::Between({left, cut}, {right, bottom});
+        std::vector<Point> points = QuadOf(
+            {quad.Min(), Vec2{quad.Max().x, quad.y}, quad.Max(), Vec2{quad.x, quad.Max().y}}, {1, 1, 1, 255});
+        std::vector<Point> beside = QuadOf(
+            {rest.Min(), Vec2{rest.Max().x, rest.y}, rest.Max(), Vec2{rest.x, rest.Max().y}}, {1, 1, 1, 255});
+        beside[0].color[0] = beside[3].color[0] = 2;
+        if (mesh % 4 < 2) std::swap(points, beside);
+        points.insert(points.end(), beside.begin(), beside.end());
+
+        Picture picture(32, 32, 0xFF000000);
+        raster::DrawTriangles(picture.canvas, points, nullptr, true, picture.canvas.Whole());
+        for (int y = 0; y < 32; ++y) {
+            for (int x = 0; x < 32; ++x) {
+                const bool inside =
+                    x + 0.5f > left && x + 0.5f < right && y + 0.5f > top && y + 0.5f < bottom;
+                const uint32_t hits = picture.At(x, y) & 0xFF;
+                doubled += hits > 1;
+                missed += inside && hits == 0;
+                EXPECT_TRUE(inside || hits == 0) << x << ", " << y;
+            }
+        }
+    }
+    EXPECT_EQ(doubled, 0);
+    EXPECT_EQ(missed, 0);
+}
+
+// A texture coordinate far past the texture's edge samples the edge, however far: it is not wrapped round
+// into the texture on its way to 32 bits.
+TEST(RasterTest, TextureCoordinatesFarPastTheEdgeSampleTheEdge) {
+    raster::Texels columns = Uniform(8, 2, 0);
+    for (int x = 0; x < 8; ++x) {
+        const uint32_t texel = 0xFF000000 | static_cast<uint32_t>(x * 30) << 8;
+        columns.texels[static_cast<size_t>(x)] = columns.texels[static_cast<size_t>(8 + x)] = texel;
+    }
+    // Texel 3 of the texture, but 65536 texels further on: 2^32 in 1/65536 of a texel.
+    for (const float u : {(65536 * 1 + 3.5f) / 8, (65536 * 3 + 3.5f) / 8, (-65536 * 1 + 3.5f) / 8}) {
+        SCOPED_TRACE(u);
+        Picture picture(12, 12);
+        raster::DrawTriangles(
+            picture.canvas,
+            std::vector{At({0, 0}, {u, 0.5f}), At({12, 0}, {u, 0.5f}), At({0, 12}, {u, 0.5f})}, &columns,
+            false, picture.canvas.Whole());
+        EXPECT_EQ(picture.At(2, 2), columns.texels[u > 0 ? 7 : 0]);
     }
 }
 
@@ -239,10 +378,13 @@ TEST(RasterTest, CornersThatAreNotFiniteDrawNothing) {
     }
 }
 
-// An upright quad of a texture, in pixels, showing `uv` of it.
-std::vector<Point> Upright(Rect pixels, Rect uv, std::array<uint8_t, 4> tint) {
-    const Vec2 corners[] = {
-        pixels.Min(), {pixels.Max().x, pixels.y}, pixels.Max(), {pixels.x, pixels.Max().y}};
+// A quad of a texture, in pixels, showing `uv` of it: upright, or turned by `angle` about its middle.
+std::vector<Point> Upright(Rect pixels, Rect uv, std::array<uint8_t, 4> tint, float angle = 0) {
+    const std::array<Vec2, 4> corners = angle == 0 ? std::array<Vec2, 4>{pixels.Min(),
+                                                                         {pixels.Max().x, pixels.y},
+                                                                         pixels.Max(),
+                                                                         {pixels.x, pixels.Max().y}}
+                                                   : Turned(pixels.Center(), pixels.Size(), angle);
     const Vec2 uvs[] = {uv.Min(), {uv.Max().x, uv.y}, uv.Max(), {uv.x, uv.Max().y}};
     std::vector<Point> points;
     for (const int corner : {0, 1, 2, 0, 2, 3}) points.push_back(At(corners[corner], uvs[corner], tint));
@@ -254,11 +396,12 @@ struct LanesCase {
     Vec2i texture;
     Rect pixels, uv;
     PixelBox clip{0, 0, 64, 48};
+    float angle = 0;
 };
 
-// The upright textured quad, the most common thing drawn, is worked out several pixels at a time where the
-// processor can: to the byte as it is one at a time.
-TEST(RasterTest, UprightQuadsAreTheSameWhetherPixelsAreWorkedOutTogetherOrOneByOne) {
+// The textured quad, the most common thing drawn, upright or turned, is worked out several pixels at a time
+// where the processor can: to the byte as it is one at a time.
+TEST(RasterTest, QuadsAreTheSameWhetherPixelsAreWorkedOutTogetherOrOneByOne) {
     const LanesCase kCases[] = {
         {"at the texture's own size", {24, 16}, {8, 8, 24, 16}, {0, 0, 1, 1}},
         {"enlarged, between pixels", {24, 16}, {3.3f, 1.7f, 57.1f, 43.9f}, {0, 0, 1, 1}},
@@ -268,6 +411,22 @@ TEST(RasterTest, UprightQuadsAreTheSameWhetherPixelsAreWorkedOutTogetherOrOneByO
         {"a texture two texels wide", {2, 5}, {5, 5, 44, 30}, {-0.2f, 0, 1.3f, 1}},
         {"a texture one texel wide", {1, 4}, {5, 5, 44, 30}, {0, 0, 1, 1}},
         {"a column of one pixel", {24, 16}, {20.2f, 0, 21.1f, 48}, {0, 0, 1, 1}},
+        {"turned a little", {24, 16}, {8, 8, 40, 26}, {0, 0, 1, 1}, {0, 0, 64, 48}, 0.1f},
+        {"turned, enlarged and clipped", {24, 16}, {-4, 2, 60, 40}, {0, 0, 1, 1}, {5, 3, 50, 41}, 2.2f},
+        {"turned, shrunk and mirrored", {61, 47}, {20, 10, 22, 25}, {1, 0, 0, 1}, {0, 0, 64, 48}, -0.7f},
+        {"turned, past the texture's edges",
+         {9, 7},
+         {6, 4, 50, 38},
+         {-0.4f, 1.3f, 1.5f, -0.2f},
+         {0, 0, 64, 48},
+         0.9f},
+        {"turned, a texture one texel wide", {1, 4}, {5, 5, 44, 30}, {0, 0, 1, 1}, {0, 0, 64, 48}, 0.5f},
+        {"turned on end, a row of one pixel",
+         {24, 16},
+         {10, 20.3f, 50, 21.2f},
+         {0, 0, 1, 1},
+         {0, 0, 64, 48},
+         3.14159265f},
     };
     const std::array<uint8_t, 4> kTints[] = {
         {255, 255, 255, 255}, {255, 140, 30, 255}, {90, 255, 200, 120}, {200, 255, 255, 3}};
@@ -281,7 +440,7 @@ TEST(RasterTest, UprightQuadsAreTheSameWhetherPixelsAreWorkedOutTogetherOrOneByO
                 SCOPED_TRACE(testing::Message()
                              << test.name << ", tint " << +tint[0] << " " << +tint[1] << " " << +tint[2]
                              << " " << +tint[3] << (additive ? ", added" : ""));
-                const std::vector<Point> quad = Upright(test.pixels, test.uv, tint);
+                const std::vector<Point> quad = Upright(test.pixels, test.uv, tint, test.angle);
                 Picture together = ground, alone = ground;
                 together.canvas.pixels = together.pixels.data(), alone.canvas.pixels = alone.pixels.data();
                 raster::DrawTriangles(together.canvas, quad, &image, additive, test.clip,

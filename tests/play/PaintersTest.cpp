@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/render/Screen.h"
 #include "engine/sdl/PixelPainter.h"
@@ -24,23 +25,30 @@ TEST(PaintersTest, TheHallAndABoardLookTheSameDrawnEitherWay) {
     sdl::PixelPainter pixels(windows[1].get());
 
     Player player({.reached = 250});
-    const auto compare = [&](const char* screen) {
-        // The windows that the game opens on desktops 1080 and 1400 pixels tall.
-        for (const float scale : {972.0f / 1280, 1260.0f / 1280}) {
+    // The windows that the game opens on desktops 1080 and 1400 pixels tall.
+    const std::vector<float> kOpened = {972.0f / 1280, 1260.0f / 1280};
+    const auto compare = [&](const char* screen, const std::vector<float>& scales, int most) {
+        for (const float scale : scales) {
             const DrawList frame = Screen::Get().Compose(scale);
             const Bitmap drawn = renderer.Capture(frame, scale), drawnHere = pixels.Capture(frame, scale);
             ASSERT_EQ(drawn.pixels.size(), drawnHere.pixels.size());
-            const auto [most, apart] = PictureDifference(drawn, drawnHere);
-            EXPECT_LE(most, 6) << screen << " at a scale of " << scale;
+            const auto [mostApart, apart] = PictureDifference(drawn, drawnHere);
+            EXPECT_LE(mostApart, most) << screen << " at a scale of " << scale;
             EXPECT_LE(apart, drawn.pixels.size() / 1000) << screen << " at a scale of " << scale;
         }
     };
     player.Wait(2.3);
-    compare("the hall");
+    compare("the hall", kOpened, 6);
     player.OpenLevel(250);
     // Its idle hint is under way.
     player.Wait(14);
-    compare("level 250");
+    compare("level 250", kOpened, 6);
+    // Still, with edges that fall on the centres of pixels at some sizes: 608 x 1080 and 1215 x 2160 among
+    // them, as a player may drag the window to.
+    player.Tap("moreButton");
+    player.Wait(2);
+    compare("the pause pop-up",
+            {1080.0f / 1280, 2160.0f / 1280, 0.5f, 700.0f / 1280, 1, 1300.0f / 1280, 1.5f}, 4);
 }
 
 }  // namespace

@@ -28,6 +28,25 @@ uint64_t DigestOf(const Paint& paint, const Rect& clip) {
     return Mix(digest, Bits(clip));
 }
 
+// Whether sampling the triangle reads any texel of `fills`, in a texture of `size` texels. A sample reads the
+// two texels on either side of it, across and down; a little more is taken for the rounding of positions.
+bool SamplesFrom(const DrawList::Point* points, const std::vector<Texture::Area>& fills, Vec2i size) {
+    constexpr float kSlack = 1.0f / 16;
+    const auto [left, right] = std::minmax({points[0].uv.x, points[1].uv.x, points[2].uv.x});
+    const auto [top, bottom] = std::minmax({points[0].uv.y, points[1].uv.y, points[2].uv.y});
+    const auto texels = [](float least, float most, int side) {
+        const float first = std::floor(least * static_cast<float>(side) - 0.5f - kSlack);
+        const float last = std::floor(most * static_cast<float>(side) - 0.5f + kSlack) + 1;
+        return std::pair{first, last};
+    };
+    const auto [firstX, lastX] = texels(left, right, size.x);
+    const auto [firstY, lastY] = texels(top, bottom, size.y);
+    return std::ranges::any_of(fills, [&](const Texture::Area& fill) {
+        return lastX >= static_cast<float>(fill.x) && firstX < static_cast<float>(fill.x + fill.width) &&
+               lastY >= static_cast<float>(fill.y) && firstY < static_cast<float>(fill.y + fill.height);
+    });
+}
+
 }  // namespace
 
 Affine PixelMap(const DrawList& frame, float pixelScale, Vec2i corner) {
@@ -47,19 +66,50 @@ Rect PixelClip(const DrawList& frame, const Paint& paint, const Affine& pixelMap
 }
 
 Rect PixelReach(const Vec2 (&corners)[3]) {
+    // A rectangle holds its corner and size, and a size far larger than a float counts whole pixels in would
+    // move its far edge. So a bound far out is held where every pixel of any output is still inside and each
+    // edge is a whole number that a float holds exactly.
+    const auto held = [](float bound) {
+        constexpr float kFarthest = 1 << 22;
+        return bound > -kFarthest ? (bound < kFarthest ? bound : kFarthest) : -kFarthest;
+    };
     const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x});
     const auto [top, bottom] = std::minmax({corners[0].y, corners[1].y, corners[2].y});
-    return Rect::Between({std::floor(left) - 1, std::floor(top) - 1},
-                         {std::ceil(right) + 1, std::ceil(bottom) + 1});
+    return Rect::Between({held(std::floor(left) - 1), held(std::floor(top) - 1)},
+                         {held(std::ceil(right) + 1), held(std::ceil(bottom) + 1)});
+}
+
+const std::vector<Texture::Area>& Damage::FillsFor(const Paint& paint) {
+    static const std::vector<Texture::Area> kNone;
+    const Texture* texture = paint.texture;
+    if (!texture || !texture->Held()) return kNone;
+    const auto [seen, first] = mSeen.try_emplace(texture, Seen{texture->Revision(), mUpdates, {}});
+    Seen& known = seen->second;
+    if (!first && known.update != mUpdates) {
+        known.fills.clear();
+        if (known.revision != texture->Revision()) {
+            const Bitmap& held = *texture->Held();
+            known.fills = texture->FilledInSince(known.revision)
+                              .value_or(std::vector<Texture::Area>{{0, 0, held.width, held.height}});
+        }
+        known.revision = texture->Revision();
+        known.update = mUpdates;
+    }
+    return known.fills;
 }
 
 std::vector<Rect> Damage::Update(const DrawList& frame, const Affine& pixelMap, Vec2i size, int age) {
+    ++mUpdates;
+    std::erase_if(mSeen, [&](const auto& entry) { return mUpdates - entry.second.update > kNotedFrames; });
     const Vec2i grid = (size + (kCellPixels - 1)) / kCellPixels;
     mNext.assign(static_cast<size_t>(std::max(grid.x, 0) * std::max(grid.y, 0)), 0);
+    mRefilled.assign(mNext.size(), false);
+    bool refilled = false;
     for (const DrawList::Batch& batch : frame.batches) {
         const Rect clip = PixelClip(frame, batch.paint, pixelMap);
         if (clip.IsEmpty()) continue;
         const uint64_t paint = DigestOf(batch.paint, clip);
+        const std::vector<Texture::Area>& fills = FillsFor(batch.paint);
         for (size_t i = 0; i + 2 < batch.points.size(); i += 3) {
             const DrawList::Point* points = &batch.points[i];
             const Vec2 corners[3] = {pixelMap.Apply(points[0].position), pixelMap.Apply(points[1].position),
@@ -83,16 +133,29 @@ std::vector<Rect> Damage::Update(const DrawList& frame, const Affine& pixelMap, 
             const int top = std::max(static_cast<int>(reach.y) / kCellPixels, 0);
             const int right = std::min(static_cast<int>(reach.Max().x) / kCellPixels, grid.x - 1);
             const int bottom = std::min(static_cast<int>(reach.Max().y) / kCellPixels, grid.y - 1);
+            const bool samplesFills = !fills.empty() && SamplesFrom(points, fills,
+                                                                    {batch.paint.texture->Held()->width,
+                                                                     batch.paint.texture->Held()->height});
+            refilled |= samplesFills;
             for (int y = top; y <= bottom; ++y) {
                 for (int x = left; x <= right; ++x) {
-                    uint64_t& cell = mNext[static_cast<size_t>(y * grid.x + x)];
-                    cell = Mix(cell, digest);
+                    const size_t at = static_cast<size_t>(y * grid.x + x);
+                    mNext[at] = Mix(mNext[at], digest);
+                    if (samplesFills) mRefilled[at] = true;
                 }
             }
         }
     }
 
     const bool sameSize = size == mSize && !mNoted.empty() && mNoted.front().size() == mNext.size();
+    // Every picture held shows those cells with the texels as they were.
+    if (sameSize && refilled) {
+        for (std::vector<uint64_t>& held : mNoted) {
+            for (size_t at = 0; at < held.size() && at < mRefilled.size(); ++at) {
+                if (mRefilled[at]) held[at] = ~mNext[at];
+            }
+        }
+    }
     if (sameSize && mNoted.front() == mNext) return {};
 
     std::vector<Rect> areas;

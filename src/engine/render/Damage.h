@@ -5,10 +5,12 @@
 
 #include <cstdint>
 #include <deque>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Math.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
@@ -28,7 +30,8 @@ public:
     // Notes `frame`, drawn onto an output of `size` pixels that holds the frame noted `age` frames before,
     // or something unknown when `age` is zero. Answers the rectangles of whole pixels to draw again: none
     // when the frame is the one noted last, which is then not noted again, and all of the output when what
-    // it holds is not known.
+    // it holds is not known. What samples texels of a texture that were filled in since it was last drawn
+    // is drawn again too, the same as it is.
     std::vector<Rect> Update(const DrawList& frame, const Affine& pixelMap, Vec2i size, int age = 1);
     // The output no longer holds any frame noted.
     void Forget() { mNoted.clear(); }
@@ -37,10 +40,27 @@ private:
     // Drivers keep two or three buffers a window; an older one is drawn whole.
     static constexpr size_t kNotedFrames = 4;
 
+    // A texture as the frames noted last drew it.
+    struct Seen {
+        int revision = 0;
+        // The count of the last update that drew it.
+        size_t update = 0;
+        // The texels filled in since the update before, as found in that one.
+        std::vector<Texture::Area> fills;
+    };
+
+    // The texels of the batch's texture filled in since the frame before that drew it.
+    const std::vector<Texture::Area>& FillsFor(const Paint& paint);
+
     Vec2i mSize{0, 0};
     // A digest a cell, row by row, for each frame noted, the latest first.
     std::deque<std::vector<uint64_t>> mNoted;
     std::vector<uint64_t> mNext;
+    // The cells of the frame under way whose pixels sample texels filled in since.
+    std::vector<bool> mRefilled;
+    // By address, for as long as a frame that drew it may be held.
+    std::unordered_map<const Texture*, Seen> mSeen;
+    size_t mUpdates = 0;
 };
 
 }  // namespace engine

@@ -122,12 +122,64 @@ constexpr float kFixed = 65536;
     return Sample(RowOf(image, down.first), RowOf(image, down.second), across, down.weight);
 }
 
-// The first pixel whose centre is at or past `edge`, within all reach.
-int FirstCentre(float edge) {
-    constexpr float kReach = 1e8f;
-    const float centre = std::ceil(edge - 0.5f);
-    return centre > -kReach ? (centre < kReach ? static_cast<int>(centre) : static_cast<int>(kReach))
-                            : -static_cast<int>(kReach);
+// For a texture coordinate in 1/2^24 of a texel, as a triangle's planes give it: as `TapAt` takes it, in
+// 1/65536 of a texel, and held within its reach.
+[[gnu::always_inline]] inline Tap TapOf(int64_t fixed, int size) {
+    return TapAt(static_cast<int32_t>(std::clamp<int64_t>(fixed >> 8, -2000000000, 2000000000)), size);
+}
+
+// Corners are placed on a grid of 1/256 of a pixel, and whether a pixel's centre is inside is worked out on
+// that grid exactly: two triangles that share an edge share it to the last bit, and a pixel's answer
+// depends on nothing but where it is.
+constexpr int kSubpixelBits = 8;
+constexpr int64_t kSubpixels = int64_t{1} << kSubpixelBits;
+// Corners farther out are held there. A float has no pixels left to tell apart by then, and the exact
+// products of the edge functions stay within 128 bits.
+constexpr double kSubpixelReach = 0x1p48;
+// Pixels are counted from the canvas's corner, and no canvas is larger.
+constexpr int kLargestCanvas = 1 << 20;
+
+using Wide = __int128;
+
+struct Snapped {
+    int64_t x, y;
+};
+
+// For a finite value.
+int64_t OnGrid(float value) {
+    const double grid = std::nearbyint(static_cast<double>(value) * kSubpixels);
+    return static_cast<int64_t>(std::clamp(grid, -kSubpixelReach, kSubpixelReach));
+}
+
+std::optional<Snapped> Snap(Vec2 position) {
+    if (!std::isfinite(position.x) || !std::isfinite(position.y)) return std::nullopt;
+    return Snapped{OnGrid(position.x), OnGrid(position.y)};
+}
+
+// Rounded down and up, for a positive divisor.
+Wide FloorDivide(Wide dividend, Wide divisor) {
+    const Wide quotient = dividend / divisor;
+    return quotient - (dividend % divisor < 0 ? 1 : 0);
+}
+
+Wide CeilDivide(Wide dividend, Wide divisor) { return -FloorDivide(-dividend, divisor); }
+
+int Within(Wide value, int least, int most) { return static_cast<int>(std::clamp<Wide>(value, least, most)); }
+
+// A pixel is covered when its centre is inside. A centre on an edge is covered on the left edge, and on a
+// bottom edge that runs straight across, not on the right or the top: as OpenGL covers a window, whose rows
+// it counts from the bottom.
+//
+// The columns from the first whose centre is at or past `left`, up to the first at or past `right`; and the
+// rows from the first whose centre is past `top`, up to the first past `bottom`. Edges are on the grid.
+PixelBox CoveredBy(int64_t left, int64_t top, int64_t right, int64_t bottom, const PixelBox& clip) {
+    const auto column = [&](int64_t edge) {
+        return Within(CeilDivide(edge - kSubpixels / 2, kSubpixels), clip.x0, clip.x1);
+    };
+    const auto row = [&](int64_t edge) {
+        return Within(FloorDivide(edge - kSubpixels / 2, kSubpixels) + 1, clip.y0, clip.y1);
+    };
+    return {column(left), row(top), column(right), row(bottom)};
 }
 
 // Two triangles that make an upright rectangle, with texture coordinates that follow its axes and one colour.
@@ -228,11 +280,34 @@ void PairColumns(Columns& columns, int width) {
     }
 }
 
+// Two sampled pixels, a channel in each 16-bit lane, tinted and laid on the two at `row`.
+[[gnu::always_inline]] inline void BlendPair(uint32_t* row, __m128i color, uint32_t tint, __m128i tints,
+                                             bool additive) {
+    const __m128i zero = _mm_setzero_si128();
+    if (tint != kWhite) color = TimesLanes(color, tints);
+    __m128i* pixels = reinterpret_cast<__m128i*>(row);
+    const __m128i under = _mm_loadl_epi64(pixels);
+    const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(color, 0xFF), 0xFF);
+    __m128i blended;
+    if (additive) {
+        blended = _mm_adds_epu8(under, _mm_packus_epi16(TimesLanes(color, alpha), zero));
+    } else {
+        const __m128i rest = _mm_sub_epi16(_mm_set1_epi16(255), alpha);
+        const __m128i sum =
+            _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(color, alpha), _mm_mullo_epi16(Widen(under), rest)),
+                          _mm_set1_epi16(128));
+        blended = _mm_packus_epi16(RoundDown255(sum), zero);
+    }
+    blended = _mm_or_si128(blended, _mm_set1_epi32(static_cast<int32_t>(kOpaque)));
+    // A clear texel leaves the pixel as it was.
+    const __m128i clear = _mm_cmpeq_epi32(_mm_srli_epi32(_mm_packus_epi16(color, zero), 24), zero);
+    _mm_storel_epi64(pixels, _mm_or_si128(_mm_and_si128(clear, under), _mm_andnot_si128(clear, blended)));
+}
+
 void DrawRowWide(uint32_t* row, const uint32_t* top, const uint32_t* bottom, uint32_t down,
                  const Columns& columns, uint32_t tint, bool additive) {
     const __m128i zero = _mm_setzero_si128(), downs = _mm_set1_epi16(static_cast<int16_t>(down));
     const __m128i tints = Widen(_mm_set1_epi32(static_cast<int32_t>(tint)));
-    const __m128i opaque = _mm_set1_epi32(static_cast<int32_t>(kOpaque));
     const auto pair = [](const uint32_t* texels, int first, int next) {
         return _mm_unpacklo_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(texels + first)),
                                   _mm_loadl_epi64(reinterpret_cast<const __m128i*>(texels + next)));
@@ -244,37 +319,55 @@ void DrawRowWide(uint32_t* row, const uint32_t* top, const uint32_t* bottom, uin
         const __m128i weights = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&columns.weights[4 * i]));
         // Each holds the left texels of both pixels, then the right ones.
         const __m128i upper = pair(top, first, next), lower = pair(bottom, first, next);
-        __m128i color = MixLanes(MixLanes(Widen(upper), _mm_unpackhi_epi8(upper, zero), weights),
-                                 MixLanes(Widen(lower), _mm_unpackhi_epi8(lower, zero), weights), downs);
-        if (tint != kWhite) color = TimesLanes(color, tints);
-
-        __m128i* pixels = reinterpret_cast<__m128i*>(row + i);
-        const __m128i under = _mm_loadl_epi64(pixels);
-        const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(color, 0xFF), 0xFF);
-        __m128i blended;
-        if (additive) {
-            blended = _mm_adds_epu8(under, _mm_packus_epi16(TimesLanes(color, alpha), zero));
-        } else {
-            const __m128i rest = _mm_sub_epi16(_mm_set1_epi16(255), alpha);
-            const __m128i sum = _mm_add_epi16(
-                _mm_add_epi16(_mm_mullo_epi16(color, alpha), _mm_mullo_epi16(Widen(under), rest)),
-                _mm_set1_epi16(128));
-            blended = _mm_packus_epi16(RoundDown255(sum), zero);
-        }
-        blended = _mm_or_si128(blended, opaque);
-        // A clear texel leaves the pixel as it was.
-        const __m128i clear = _mm_cmpeq_epi32(_mm_srli_epi32(_mm_packus_epi16(color, zero), 24), zero);
-        _mm_storel_epi64(pixels, _mm_or_si128(_mm_and_si128(clear, under), _mm_andnot_si128(clear, blended)));
+        const __m128i color =
+            MixLanes(MixLanes(Widen(upper), _mm_unpackhi_epi8(upper, zero), weights),
+                     MixLanes(Widen(lower), _mm_unpackhi_epi8(lower, zero), weights), downs);
+        BlendPair(row + i, color, tint, tints, additive);
     }
     DrawRow(row + i, top, bottom, down, std::span(columns.taps).subspan(i), tint, additive);
+}
+// A run of pixels of a triangle of one colour, two at a time. The texture may be turned, so each pixel's
+// texels are found on their own, from texture coordinates `s` and `t` at the first pixel that step on by
+// `perPixel`; what is worked out of them is what `DrawTriangle` works out one at a time.
+void DrawSpanWide(uint32_t* row, int count, const Texels& image, int64_t s, int64_t t, int64_t sPerPixel,
+                  int64_t tPerPixel, uint32_t tint, bool additive) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i tints = Widen(_mm_set1_epi32(static_cast<int32_t>(tint)));
+    int i = 0;
+    for (; i + 2 <= count; i += 2) {
+        const Tap across = TapOf(s, image.width), down = TapOf(t, image.height);
+        const Tap nextAcross = TapOf(s + sPerPixel, image.width),
+                  nextDown = TapOf(t + tPerPixel, image.height);
+        s += 2 * sPerPixel, t += 2 * tPerPixel;
+        const uint32_t *top = RowOf(image, down.first), *bottom = RowOf(image, down.second);
+        const uint32_t *nextTop = RowOf(image, nextDown.first), *nextBottom = RowOf(image, nextDown.second);
+        // Each holds the left texels of both pixels, then the right ones.
+        const __m128i upper = _mm_setr_epi32(
+            static_cast<int32_t>(top[across.first]), static_cast<int32_t>(nextTop[nextAcross.first]),
+            static_cast<int32_t>(top[across.second]), static_cast<int32_t>(nextTop[nextAcross.second]));
+        const __m128i lower = _mm_setr_epi32(
+            static_cast<int32_t>(bottom[across.first]), static_cast<int32_t>(nextBottom[nextAcross.first]),
+            static_cast<int32_t>(bottom[across.second]), static_cast<int32_t>(nextBottom[nextAcross.second]));
+        const auto twice = [](uint32_t first, uint32_t second) {
+            const auto a = static_cast<int16_t>(first), b = static_cast<int16_t>(second);
+            return _mm_setr_epi16(a, a, a, a, b, b, b, b);
+        };
+        const __m128i weights = twice(across.weight, nextAcross.weight),
+                      downs = twice(down.weight, nextDown.weight);
+        const __m128i color =
+            MixLanes(MixLanes(Widen(upper), _mm_unpackhi_epi8(upper, zero), weights),
+                     MixLanes(Widen(lower), _mm_unpackhi_epi8(lower, zero), weights), downs);
+        BlendPair(row + i, color, tint, tints, additive);
+    }
+    if (i < count)
+        Blend(row[i], Tint(Sample(image, TapOf(s, image.width), TapOf(t, image.height)), tint), additive);
 }
 #endif
 
 void DrawQuad(const PixelView& canvas, const Quad& quad, const Texels* image, bool additive,
               const PixelBox& clip, Lanes lanes, Columns& columns) {
-    const PixelBox box = PixelBox{FirstCentre(quad.left), FirstCentre(quad.top), FirstCentre(quad.right),
-                                  FirstCentre(quad.bottom)}
-                             .Intersect(clip);
+    const PixelBox box =
+        CoveredBy(OnGrid(quad.left), OnGrid(quad.top), OnGrid(quad.right), OnGrid(quad.bottom), clip);
     if (box.IsEmpty()) return;
     if (!image) {
         if (quad.color >> 24 == 255 && !additive) return Fill(canvas, box, quad.color);
@@ -316,42 +409,6 @@ void DrawQuad(const PixelView& canvas, const Quad& quad, const Texels* image, bo
     }
 }
 
-// Corners are placed on a grid of 1/256 of a pixel, and whether a pixel's centre is inside is worked out on
-// that grid exactly: two triangles that share an edge share it to the last bit, and a pixel's answer
-// depends on nothing but where it is.
-constexpr int kSubpixelBits = 8;
-constexpr int64_t kSubpixels = int64_t{1} << kSubpixelBits;
-// Corners farther out are held there. A float has no pixels left to tell apart by then, and the exact
-// products of the edge functions stay within 128 bits.
-constexpr double kSubpixelReach = 0x1p48;
-// Pixels are counted from the canvas's corner, and no canvas is larger.
-constexpr int kLargestCanvas = 1 << 20;
-
-using Wide = __int128;
-
-struct Snapped {
-    int64_t x, y;
-};
-
-std::optional<Snapped> Snap(Vec2 position) {
-    if (!std::isfinite(position.x) || !std::isfinite(position.y)) return std::nullopt;
-    const auto snap = [](float value) {
-        const double grid = std::nearbyint(static_cast<double>(value) * kSubpixels);
-        return static_cast<int64_t>(std::clamp(grid, -kSubpixelReach, kSubpixelReach));
-    };
-    return Snapped{snap(position.x), snap(position.y)};
-}
-
-// Rounded down and up, for a positive divisor.
-Wide FloorDivide(Wide dividend, Wide divisor) {
-    const Wide quotient = dividend / divisor;
-    return quotient - (dividend % divisor < 0 ? 1 : 0);
-}
-
-Wide CeilDivide(Wide dividend, Wide divisor) { return -FloorDivide(-dividend, divisor); }
-
-int Within(Wide value, int least, int most) { return static_cast<int>(std::clamp<Wide>(value, least, most)); }
-
 // A value given at each corner, as a fixed-point plane over the canvas's pixels: its value at the centre
 // of pixel (x, y) is `origin + perX * x + perY * y`. Every pixel's value is the same however many pixels
 // before it are stepped over.
@@ -385,7 +442,7 @@ Plane PlaneOf(const double (&corners)[3][2], const double (&values)[3], double u
 constexpr double kTexelUnit = 0x1p24, kLevelUnit = 0x1p16;
 
 void DrawTriangle(const PixelView& canvas, const Point* points, const Texels* image, bool additive,
-                  const PixelBox& clip) {
+                  const PixelBox& clip, Lanes lanes) {
     std::optional<Snapped> snapped[3];
     for (int i = 0; i < 3; ++i) {
         snapped[i] = Snap(points[i].position);
@@ -411,7 +468,7 @@ void DrawTriangle(const PixelView& canvas, const Point* points, const Texels* im
 
     // The edge across from each corner, whose value at a point is that corner's weight there, times the
     // area. A centre on an edge belongs to one of the two triangles that share it: the one for which the
-    // edge runs up, or right: the top and left edges, as OpenGL has it.
+    // edge runs up, or left: the left edges, and a bottom edge straight across, as `CoveredBy` has it.
     struct Edge {
         Snapped from;
         int64_t dx, dy;
@@ -421,7 +478,7 @@ void DrawTriangle(const PixelView& canvas, const Point* points, const Texels* im
     for (int i = 0; i < 3; ++i) {
         const Snapped from = p[(i + 1) % 3], to = p[(i + 2) % 3];
         const int64_t dx = to.x - from.x, dy = to.y - from.y;
-        edges[i] = {from, dx, dy, dy < 0 || (dy == 0 && dx > 0) ? 0 : 1};
+        edges[i] = {from, dx, dy, dy < 0 || (dy == 0 && dx < 0) ? 0 : 1};
     }
 
     const Point* corners[3] = {&points[order[0]], &points[order[1]], &points[order[2]]};
@@ -456,10 +513,6 @@ void DrawTriangle(const PixelView& canvas, const Point* points, const Texels* im
                      texels(corners[2]->uv.y, image->height)},
                     kTexelUnit);
     }
-    // As `TapAt` takes them, in 1/65536 of a texel.
-    const auto tapAt = [](int64_t fixed, int size) {
-        return TapAt(static_cast<int32_t>(std::clamp<int64_t>(fixed >> 8, -2000000000, 2000000000)), size);
-    };
 
     for (int y = y0; y < y1; ++y) {
         // The pixels of the row inside all three edges: edge i is `start + x * perPixel` at pixel x.
@@ -481,6 +534,15 @@ void DrawTriangle(const PixelView& canvas, const Point* points, const Texels* im
 
         uint32_t* row = canvas.Row(y);
         int64_t sFixed = s.At(x0, y), tFixed = t.At(x0, y);
+#if defined(__SSE2__)
+        if (image && oneColor && lanes == Lanes::Widest) {
+            DrawSpanWide(row + x0, x1 - x0, *image, sFixed, tFixed, s.perX, t.perX, Pack(points[0].color),
+                         additive);
+            continue;
+        }
+#else
+        (void)lanes;
+#endif
         for (int x = x0; x < x1; ++x, sFixed += s.perX, tFixed += t.perX) {
             uint32_t tint = Pack(points[0].color);
             if (!oneColor) {
@@ -492,7 +554,7 @@ void DrawTriangle(const PixelView& canvas, const Point* points, const Texels* im
                 }
             }
             const uint32_t color =
-                image ? Tint(Sample(*image, tapAt(sFixed, image->width), tapAt(tFixed, image->height)), tint)
+                image ? Tint(Sample(*image, TapOf(sFixed, image->width), TapOf(tFixed, image->height)), tint)
                       : tint;
             Blend(row[x], color, additive);
         }
@@ -552,7 +614,7 @@ void DrawTriangles(const PixelView& canvas, std::span<const Point> points, const
                 continue;
             }
         }
-        DrawTriangle(canvas, &points[i], image, additive, shown);
+        DrawTriangle(canvas, &points[i], image, additive, shown, lanes);
         i += 3;
     }
 }

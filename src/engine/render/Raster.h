@@ -1,6 +1,7 @@
 // Drawing a frame's triangles with the processor alone, into pixels held as 0xXXRRGGBB. It follows the
 // rules of an OpenGL renderer closely enough that the two pictures cannot be told apart: a pixel is
-// covered when its centre is, textures are sampled bilinearly with their edges clamped, and colours blend
+// covered when its centre is inside, or on a left edge or a bottom edge straight across, as in a window;
+// textures are sampled bilinearly with their edges clamped, and colours blend
 // as straight alpha over what is there. A triangle's corners are placed on 1/256 of a pixel, as a graphics
 // card places them, and what a pixel gets does not depend on the box that a draw is clipped to.
 #pragma once

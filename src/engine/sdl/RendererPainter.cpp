@@ -12,6 +12,23 @@ SDL_Rect ToPixels(const Rect& rect) {
             Whole(rect.Max().y) - Whole(rect.y)};
 }
 
+// OpenGL covers a pixel whose centre is on an edge by which way the edge faces in its own rows, which run up.
+// SDL turns a window's rows round to run down, but keeps a texture's as they are; so a texture that is drawn
+// into is drawn upside down, and turned round as it is read or shown, to be covered as a window is.
+SDL_Rect UpsideDown(SDL_Rect rect, int rows) {
+    if (rows > 0) rect.y = rows - rect.y - rect.h;
+    return rect;
+}
+
+void TurnRows(Bitmap& picture) {
+    const size_t row = static_cast<size_t>(picture.width) * Bitmap::kChannels;
+    for (int y = 0; y < picture.height / 2; ++y) {
+        std::swap_ranges(picture.pixels.begin() + static_cast<ptrdiff_t>(row * y),
+                         picture.pixels.begin() + static_cast<ptrdiff_t>(row * (y + 1)),
+                         picture.pixels.begin() + static_cast<ptrdiff_t>(row * (picture.height - 1 - y)));
+    }
+}
+
 // The window opens hidden, so that it is first seen with a frame.
 void ShowWindowOf(SDL_Renderer* renderer) {
     SDL_Window* window = SDL_RenderGetWindow(renderer);
@@ -99,7 +116,8 @@ void RendererPainter::Present(const DrawList& frame, float pixelScale, Vec2i cor
     SDL_Texture* ground = GroundFor(frame, pixelScale, pixelMap, size, partly);
     const std::span<const DrawList::Batch> batches = std::span(frame.batches).subspan(ground ? 1 : 0);
     SDL_SetRenderTarget(renderer, kept ? mShown.get() : nullptr);
-    for (const Rect& area : areas) Draw(frame, batches, pixelScale, pixelMap, area, ground);
+    for (const Rect& area : areas)
+        Draw(frame, batches, pixelScale, pixelMap, area, ground, kept ? size.y : 0);
     if (copied) {
         SDL_RenderFlush(renderer);
         ShowWindowOf(renderer);
@@ -117,7 +135,7 @@ void RendererPainter::Present(const DrawList& frame, float pixelScale, Vec2i cor
     if (kept) {
         SDL_SetRenderTarget(renderer, nullptr);
         SDL_RenderSetClipRect(renderer, nullptr);
-        SDL_RenderCopy(renderer, mShown.get(), nullptr, nullptr);
+        SDL_RenderCopyEx(renderer, mShown.get(), nullptr, nullptr, 0, nullptr, SDL_FLIP_VERTICAL);
     }
     ShowWindowOf(renderer);
     SDL_RenderPresent(renderer);
@@ -131,6 +149,7 @@ Bitmap RendererPainter::Shown() {
                                            picture.pixels.data(), picture.width * Bitmap::kChannels) == 0;
     SDL_SetRenderTarget(mRenderer.get(), nullptr);
     if (!read) Fail("read the window's picture");
+    TurnRows(picture);
     return picture;
 }
 
@@ -142,11 +161,13 @@ Bitmap RendererPainter::Capture(const DrawList& frame, float pixelScale) {
                             "make a capture's target");
     SDL_SetRenderTarget(mRenderer.get(), target.get());
     Draw(frame, frame.batches, pixelScale, PixelMap(frame, pixelScale, {0, 0}),
-         {0, 0, static_cast<float>(picture.width), static_cast<float>(picture.height)});
+         {0, 0, static_cast<float>(picture.width), static_cast<float>(picture.height)}, nullptr,
+         picture.height);
     if (SDL_RenderReadPixels(mRenderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(),
                              picture.width * Bitmap::kChannels) != 0) {
         Fail("read the drawn frame");
     }
+    TurnRows(picture);
     return picture;
 }
 
@@ -175,18 +196,23 @@ SDL_Texture* RendererPainter::GroundFor(const DrawList& frame, float pixelScale,
     }
     SDL_SetRenderTarget(mRenderer.get(), mGround.get());
     Draw(frame, std::span(frame.batches).first(1), pixelScale, pixelMap,
-         {0, 0, static_cast<float>(size.x), static_cast<float>(size.y)});
+         {0, 0, static_cast<float>(size.x), static_cast<float>(size.y)}, nullptr, size.y);
     mGroundSource = source;
     return mGround.get();
 }
 
 void RendererPainter::Draw(const DrawList& frame, std::span<const DrawList::Batch> batches, float pixelScale,
-                           const Affine& pixelMap, const Rect& area, SDL_Texture* ground) {
+                           const Affine& pixelMap, const Rect& area, SDL_Texture* ground, int upsideDown) {
     SDL_Renderer* renderer = mRenderer.get();
-    const SDL_Rect whole = ToPixels(area);
+    const SDL_Rect whole = UpsideDown(ToPixels(area), upsideDown);
     SDL_RenderSetClipRect(renderer, &whole);
     if (ground) {
-        SDL_RenderCopy(renderer, ground, &whole, &whole);
+        // Drawn upside down, at the output's size.
+        int rows = 0;
+        SDL_QueryTexture(ground, nullptr, nullptr, nullptr, &rows);
+        const SDL_Rect from = UpsideDown(ToPixels(area), rows);
+        SDL_RenderCopyEx(renderer, ground, &from, &whole, 0, nullptr,
+                         upsideDown ? SDL_FLIP_NONE : SDL_FLIP_VERTICAL);
     } else {
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer, kLetterbox.r, kLetterbox.g, kLetterbox.b, kLetterbox.a);
@@ -206,12 +232,14 @@ void RendererPainter::Draw(const DrawList& frame, std::span<const DrawList::Batc
             for (int corner = 0; corner < 3; ++corner) {
                 const auto& [r, g, b, a] = points[corner].color;
                 const Vec2 uv = points[corner].uv;
-                mVertices.push_back({{corners[corner].x, corners[corner].y}, {r, g, b, a}, {uv.x, uv.y}});
+                const float y =
+                    upsideDown ? static_cast<float>(upsideDown) - corners[corner].y : corners[corner].y;
+                mVertices.push_back({{corners[corner].x, y}, {r, g, b, a}, {uv.x, uv.y}});
             }
         }
         if (mVertices.empty()) continue;
 
-        const SDL_Rect clip = ToPixels(shown);
+        const SDL_Rect clip = UpsideDown(ToPixels(shown), upsideDown);
         SDL_RenderSetClipRect(renderer, &clip);
         SDL_Texture* texture = TextureFor(batch.paint, pixelScale);
         const SDL_BlendMode blend = batch.paint.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
