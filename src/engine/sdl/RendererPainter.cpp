@@ -136,6 +136,11 @@ Bitmap RendererPainter::Shown() {
 
 Bitmap RendererPainter::Capture(const DrawList& frame, float pixelScale) {
     Bitmap picture(Whole(frame.screenSize.x * pixelScale), Whole(frame.screenSize.y * pixelScale));
+    mCapturing = true;
+    const struct Captured {
+        bool& capturing;
+        ~Captured() { capturing = false; }
+    } captured{mCapturing};
     // Destroying the target makes the window the target again.
     const auto target = Own(SDL_CreateTexture(mRenderer.get(), SDL_PIXELFORMAT_RGBA32,
                                               SDL_TEXTUREACCESS_TARGET, picture.width, picture.height),
@@ -228,7 +233,7 @@ SDL_Texture* RendererPainter::TextureFor(const Paint& paint, float pixelScale) {
     };
     Owned<SDL_Texture>* texture = mUploads.For(
         paint, paint.texture && WantsFine(*paint.texture, pixelScale),
-        [this](const Bitmap& bitmap) { return MakeTexture(bitmap); }, mend);
+        [this](const Bitmap& bitmap) { return MakeTexture(bitmap); }, mend, !mCapturing);
     return texture ? texture->get() : nullptr;
 }
 

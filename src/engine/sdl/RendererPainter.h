@@ -42,6 +42,8 @@ private:
     Uint32 mWindowId;
     // Whether the buffer has been fitted to the window, by a swap, since it last changed.
     bool mFitted = false;
+    // While a capture is drawn, of the kind of pictures that its scale asks for: none stands in.
+    bool mCapturing = false;
     Uploads<Owned<SDL_Texture>> mUploads;
     std::vector<SDL_Vertex> mVertices;
     // Where the driver does not tell what its buffers hold, frames are drawn into a picture that is kept,
