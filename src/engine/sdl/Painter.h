@@ -134,6 +134,8 @@ private:
         int revision = 0;
         bool fine = false;
         std::future<Made> made;
+        // Whether what its making freed has been given back since it was done.
+        bool returned = false;
     };
 
     // The pixels of the kind that a picture standing in is to be made of.
@@ -268,6 +270,11 @@ void Uploads<Made>::MakeAhead(const Texture& texture, bool fine, Make make) {
 template <class Made>
 void Uploads<Made>::Trim() {
     std::erase_if(mAhead, [](const auto& entry) { return entry.second.source.expired(); });
+    // Decoding frees as much again as it makes, which a screen that readies the pictures of the next would
+    // otherwise hold for as long as it is shown.
+    for (auto& [texture, ahead] : mAhead) {
+        if (!ahead.returned && ahead.made.valid() && IsDone(ahead.made)) mHasDecoded = ahead.returned = true;
+    }
     // Those no longer wanted, once done: letting go of one under way would wait for it.
     std::erase_if(mSwaps, [this](const auto& entry) {
         const Swap& swap = entry.second;

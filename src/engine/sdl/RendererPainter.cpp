@@ -54,6 +54,11 @@ void RendererPainter::Take(std::vector<Picture> pictures) {
     }
 }
 
+void RendererPainter::Prepare(const Texture& texture, float pixelScale) {
+    // One made already of the kind asked for would be decoded for nothing, and its pixels held until then.
+    if (mUploads.IsStale(texture, WantsFine(texture, pixelScale))) Painter::Prepare(texture, pixelScale);
+}
+
 Vec2i RendererPainter::OutputSize() const {
     Vec2i size{0, 0};
     SDL_GetRendererOutputSize(mRenderer.get(), &size.x, &size.y);

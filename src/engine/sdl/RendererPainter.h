@@ -16,6 +16,7 @@ public:
     RendererPainter& operator=(const RendererPainter&) = delete;
 
     void Take(std::vector<Picture> pictures) override;
+    void Prepare(const Texture& texture, float pixelScale) override;
     void Trim() override { mUploads.Trim(); }
     Vec2i OutputSize() const override;
     void SetVSync(bool on) override;
