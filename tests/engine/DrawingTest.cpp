@@ -46,6 +46,29 @@ TEST_F(DrawingTest, OnlyAFrameThatChangedIsDrawnAndASheetIsOneBatch) {
     EXPECT_EQ(gPresented, 2);
 }
 
+// As a painter does while a picture of the other kind stands in for one that is being decoded.
+struct StandingInDisplay : CountingDisplay {
+    static constexpr int kFramesStoodIn = 3;
+
+    void Present(const DrawList& frame) override {
+        CountingDisplay::Present(frame);
+        if (gPresented < kFramesStoodIn) Screen::Invalidate();
+    }
+};
+
+class StandingInTest : public EngineTest {
+protected:
+    StandingInTest()
+        : EngineTest(
+              [](EngineOptions& options) { options.display = std::make_unique<StandingInDisplay>(); }) {}
+};
+
+TEST_F(StandingInTest, AStillScreenIsDrawnAgainWhileItsDisplayAsksForIt) {
+    Build(R"({"children": [{"Image": {"sprite": "Sprites/starBiling"}}]})");
+    Step(10);
+    EXPECT_EQ(gPresented, StandingInDisplay::kFramesStoodIn);
+}
+
 TEST_F(DrawingTest, AGraphicJoinsAnEarlierBatchOnlyIfItCoversNothingBetween) {
     const Ref<Node> root = Build(R"({"children": [{"Image": {"sprite": "Sprites/stargray"}},
         {"size": 50, "Image": {}}, {"name": "last", "Image": {"sprite": "Sprites/stargray"}}]})");

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <future>
+#include <thread>
 
+#include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 #include "engine/sdl/PixelPainter.h"
 #include "engine/sdl/RendererPainter.h"
@@ -227,6 +230,74 @@ TYPED_TEST(PainterTest, PicturesDecodedOnAnotherThreadAreTheOnesDrawn) {
     EXPECT_EQ(Differ(mPainter.Shown(), fresh.Capture(frame, 1)), 0);
 }
 
+// A glyph added to the glyph page fills in a part of it that nothing was drawn from yet: the window shows
+// it as soon as it is drawn from.
+TYPED_TEST(PainterTest, APartFilledInShowsWhereItIsDrawn) {
+    auto& mPainter = this->mPainter;
+    Bitmap half(32, 32);
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 16; ++x)
+            std::ranges::copy(std::array<uint8_t, 4>{250, 40, 20, 255}, half.At(x, y));
+    }
+    const auto page = std::make_shared<Texture>(std::move(half));
+    const auto from = [&](Rect world, int left, int right) {
+        DrawList::Batch batch = Quad(world, kWhite, page.get());
+        for (DrawList::Point& point : batch.points) point.uv.x = (left + point.uv.x * (right - left)) / 32;
+        return batch;
+    };
+    DrawList frame{.screenSize = Vec2(kSize)};
+    frame.batches = {Quad({0, 0, 96, 128}, {40, 120, 90, 255}), from({6, 6, 30, 30}, 0, 15)};
+    mPainter.Present(frame, 1, {0, 0});
+
+    Bitmap& filled = page->FillIn({16, 0, 16, 32});
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 16; x < 32; ++x)
+            std::ranges::copy(std::array<uint8_t, 4>{20, 60, 250, static_cast<uint8_t>(8 * y)},
+                              filled.At(x, y));
+    }
+    frame.batches.push_back(from({50, 20, 30, 30}, 16, 32));
+    mPainter.Present(frame, 1, {0, 0});
+
+    const sdl::Owned<SDL_Window> window = HiddenWindow();
+    TypeParam fresh(window.get());
+    EXPECT_EQ(Differ(mPainter.Shown(), fresh.Capture(frame, 1)), 0);
+}
+
+// A window resized across the size at which the fine pages take over keeps showing the pictures of the
+// kind drawn before until those of the other kind are ready, and asks to be drawn again meanwhile; then
+// it shows them, and a capture is always of the kind that its scale asks for.
+TYPED_TEST(PainterTest, ResizedAcrossTheFinePagesItShowsTheRightKindOnceReady) {
+    auto& mPainter = this->mPainter;
+    const std::shared_ptr<Texture> files = FromFiles();
+    DrawList frame{.screenSize = Vec2(kSize)};
+    frame.batches = {Quad({0, 0, 96, 128}, {40, 120, 90, 255}), Quad({4, 6, 80, 100}, kWhite, files.get()),
+                     Quad({30, 60, 60, 60}, kWhite, files.get())};
+    frame.batches.back().paint.grey = true;
+    // As shown by a painter that draws the frame for the first time.
+    const auto shownAfresh = [&](float scale) {
+        const sdl::Owned<SDL_Window> window = HiddenWindow();
+        TypeParam fresh(window.get());
+        fresh.Present(frame, scale, {0, 0});
+        return fresh.Shown();
+    };
+    Screen screen(Vec2(kSize), nullptr);
+
+    for (const float scale : {0.9f, 1.0f, 0.9f, 1.0f}) {
+        const Bitmap wanted = shownAfresh(scale);
+        screen.DrawIfInvalid();
+        mPainter.Present(frame, scale, {0, 0});
+        for (int frames = 0; frames < 1000 && Differ(mPainter.Shown(), wanted) != 0; ++frames) {
+            ASSERT_TRUE(Screen::IsInvalid()) << "a picture stands in, and nothing will draw the screen again";
+            screen.DrawIfInvalid();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            mPainter.Present(frame, scale, {0, 0});
+        }
+        EXPECT_EQ(Differ(mPainter.Shown(), wanted), 0) << "at a scale of " << scale;
+    }
+    const sdl::Owned<SDL_Window> window = HiddenWindow();
+    EXPECT_EQ(Differ(mPainter.Capture(frame, 0.9f), TypeParam(window.get()).Capture(frame, 0.9f)), 0);
+}
+
 // Where there is no graphics card the window is drawn by the pixel painter, and by the renderer where there
 // is one: nobody may see which.
 TEST(PixelPainterTest, DrawsWhatTheRendererDraws) {
@@ -315,6 +386,61 @@ TEST(PixelPainterTest, ALargePictureConvertedInBandsShowsEveryRow) {
     const DrawList frame{.screenSize = Vec2(kLarge),
                          .batches = {Quad({0, 0, 480, 643}, kWhite, picture.get())}};
     EXPECT_EQ(Differ(painter.Capture(frame, 1), rows), 0);
+}
+
+// What a picture is made of: the width of the pixels that it was made from.
+constexpr auto kWidth = [](const Bitmap& bitmap) { return bitmap.width; };
+constexpr auto kNoMend = [](int&, const Bitmap&, const Texture::Area&) {};
+
+// A picture made ahead of the frames that draw it is handed over only if it is of the kind that they ask
+// for.
+TEST(UploadsTest, APictureMadeAheadOfTheOtherKindIsNotHandedOver) {
+    const std::shared_ptr<Texture> files = FromFiles();
+    const Paint paint{.texture = files.get()};
+    for (const bool fine : {false, true}) {
+        sdl::Uploads<int> uploads;
+        uploads.MakeAhead(*files, !fine, kWidth);
+        EXPECT_EQ(*uploads.For(paint, fine, kWidth, kNoMend), fine ? 48 : 24) << "fine: " << fine;
+    }
+}
+
+// A frame that crosses the size at which the fine pages take over does not wait for them: the picture drawn
+// before stands in while the other kind is made on another thread, whether it was readied ahead or not.
+TEST(UploadsTest, APictureOfTheOtherKindStandsInWhileItsOwnIsMade) {
+    const std::shared_ptr<Texture> files = FromFiles();
+    const Paint paint{.texture = files.get()};
+    // A frame.
+    const auto drawn = [&](sdl::Uploads<int>& uploads) {
+        uploads.Hide();
+        return *uploads.For(paint, true, kWidth, kNoMend, true);
+    };
+    const auto becomes = [&](sdl::Uploads<int>& uploads, int width) {
+        for (int frames = 0; frames < 1000 && drawn(uploads) != width; ++frames)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        return drawn(uploads) == width;
+    };
+
+    sdl::Uploads<int> readied;
+    ASSERT_EQ(*readied.For(paint, false, kWidth, kNoMend, true), 24);
+    std::promise<void> gate;
+    readied.MakeAhead(*files, true, [opened = gate.get_future().share()](const Bitmap& bitmap) {
+        opened.wait();
+        return bitmap.width;
+    });
+    auto first = std::async(std::launch::async, [&] { return drawn(readied); });
+    const bool waited = first.wait_for(std::chrono::seconds(5)) == std::future_status::timeout;
+    gate.set_value();
+    ASSERT_FALSE(waited) << "the frame waited for the picture readied ahead";
+    EXPECT_EQ(first.get(), 24);
+    EXPECT_TRUE(becomes(readied, 48));
+
+    sdl::Uploads<int> unready;
+    ASSERT_EQ(*unready.For(paint, false, kWidth, kNoMend, true), 24);
+    EXPECT_EQ(drawn(unready), 24);
+    EXPECT_TRUE(becomes(unready, 48));
+    // Back again, and a capture, which waits.
+    EXPECT_EQ(*unready.For(paint, false, kWidth, kNoMend, true), 48);
+    EXPECT_EQ(*unready.For(paint, false, kWidth, kNoMend), 24);
 }
 
 // Pictures decoded ahead of the frames that draw them are of the kind that those frames ask for.

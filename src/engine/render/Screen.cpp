@@ -125,9 +125,11 @@ void Screen::DrawIfInvalid() {
         }
     }
     if (!std::exchange(sInvalid, false) || !mDisplay || !mDisplay->IsWatched()) return;
-    mDisplay->Present(Compose(mDisplay->PixelScale(mSize)));
-    // New glyphs invalidate the screen, but they are in this frame already.
+    const DrawList& frame = Compose(mDisplay->PixelScale(mSize));
+    // New glyphs invalidate the screen, but they are in this frame already. A display that shows a stand-in
+    // while it readies a picture asks for the next frame as it presents this one.
     sInvalid = false;
+    mDisplay->Present(frame);
 }
 
 }  // namespace engine

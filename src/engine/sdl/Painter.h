@@ -3,6 +3,7 @@
 // processor directly.
 #pragma once
 
+#include <chrono>
 #include <future>
 #include <map>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "engine/Time.h"
 #include "engine/render/Damage.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 #include "engine/sdl/Sdl.h"
 
@@ -81,9 +83,12 @@ template <class Made>
 class Uploads {
 public:
     // The one for `paint`, made again with `make(bitmap)` when its source has changed; or, where only areas
-    // of it were filled in, mended with `mend(made, bitmap, area)` for each.
+    // of it were filled in, mended with `mend(made, bitmap, area)` for each. For a frame to be `shown`, the
+    // one of the other kind stands in while this kind is decoded on another thread, and the screen is drawn
+    // again until it is ready: a window resized across the size at which the fine pages take over would
+    // otherwise wait for every picture in sight at once.
     template <class Make, class Mend>
-    Made* For(const Paint& paint, bool fine, Make&& make, Mend&& mend);
+    Made* For(const Paint& paint, bool fine, Make&& make, Mend&& mend, bool shown = false);
     void Add(const Painter::Picture& picture, Made made) {
         mUploads[{picture.source, false}] = {picture.source->weak_from_this(), std::move(made),
                                              picture.source->Revision(), picture.fine, ++mMade};
@@ -105,6 +110,7 @@ public:
     // Before a frame: each is out of sight until the frame asks for it.
     void Hide() {
         for (auto& [key, upload] : mUploads) upload.hiddenSince = upload.hiddenSince.value_or(Time::Real());
+        mSwappedInFrame = false;
     }
     void Trim();
 
@@ -128,13 +134,41 @@ private:
         int revision = 0;
         bool fine = false;
         std::future<Made> made;
+        // Whether what its making freed has been given back since it was done.
+        bool returned = false;
     };
 
+    // The pixels of the kind that a picture standing in is to be made of.
+    struct Swap {
+        std::weak_ptr<const Texture> source;
+        int revision = 0;
+        bool fine = false;
+        std::future<Bitmap> pixels;
+    };
+
+    using Key = std::pair<const Texture*, bool>;
+
+    template <class Ready>
+    static bool IsFor(const Ready& ready, const Texture& texture, bool fine) {
+        return !ready.source.expired() && ready.revision == texture.Revision() && ready.fine == fine;
+    }
+    template <class Result>
+    static bool IsDone(const std::future<Result>& future) {
+        return future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    }
+    // Whether the one for `key` can be made of the kind asked for without waiting; if not, that kind is
+    // on its way.
+    bool IsReady(const Key& key, bool fine);
+
     // By texture, and whether it is the grey form.
-    std::map<std::pair<const Texture*, bool>, Upload> mUploads;
+    std::map<Key, Upload> mUploads;
     std::map<const Texture*, Ahead> mAhead;
+    std::map<Key, Swap> mSwaps;
     // Since the last `Trim`.
     bool mHasDecoded = false;
+    // Whether a picture that stood in has given way in this frame to one made from its swap's pixels: making
+    // one takes a while, and several such in one frame would add up.
+    bool mSwappedInFrame = false;
     int mMade = 0;
 };
 
@@ -142,11 +176,17 @@ void Desaturate(Bitmap& bitmap);
 
 template <class Made>
 template <class Make, class Mend>
-Made* Uploads<Made>::For(const Paint& paint, bool fine, Make&& make, Mend&& mend) {
+Made* Uploads<Made>::For(const Paint& paint, bool fine, Make&& make, Mend&& mend, bool shown) {
     const Texture* source = paint.texture;
     if (!source) return nullptr;
-    Upload& upload = mUploads[{source, paint.grey}];
+    const Key key{source, paint.grey};
+    Upload& upload = mUploads[key];
     upload.hiddenSince.reset();
+    if (shown && !upload.source.expired() && upload.revision == source->Revision() && upload.fine != fine &&
+        !IsReady(key, fine)) {
+        Screen::Invalidate();
+        return &upload.made;
+    }
     if (!upload.source.expired() && upload.revision != source->Revision() && upload.fine == fine &&
         source->Held() && !paint.grey) {
         if (const auto areas = source->FilledInSince(upload.revision)) {
@@ -162,6 +202,13 @@ Made* Uploads<Made>::For(const Paint& paint, bool fine, Make&& make, Mend&& mend
             upload.made = ahead->second.made.get();
             mAhead.erase(ahead);
             mHasDecoded = true;
+        } else if (const auto swap = mSwaps.find(key); swap != mSwaps.end() &&
+                                                       IsFor(swap->second, *source, fine) &&
+                                                       swap->second.pixels.valid()) {
+            const Bitmap pixels = swap->second.pixels.get();
+            mSwaps.erase(swap);
+            mHasDecoded = mSwappedInFrame = true;
+            upload.made = make(pixels);
         } else if (source->Held() && !paint.grey) {
             upload.made = make(*source->Held());
         } else {
@@ -172,6 +219,28 @@ Made* Uploads<Made>::For(const Paint& paint, bool fine, Make&& make, Mend&& mend
         }
     }
     return &upload.made;
+}
+
+template <class Made>
+bool Uploads<Made>::IsReady(const Key& key, bool fine) {
+    const Texture& texture = *key.first;
+    if (const auto ahead = key.second ? mAhead.end() : mAhead.find(&texture);
+        ahead != mAhead.end() && IsFor(ahead->second, texture, fine) && ahead->second.made.valid()) {
+        return IsDone(ahead->second.made);
+    }
+    Swap& swap = mSwaps[key];
+    if (swap.pixels.valid() && IsFor(swap, texture, fine)) return IsDone(swap.pixels) && !mSwappedInFrame;
+    // One of the other kind, on its way when the size crossed back, is waited for only once it is done.
+    if (swap.pixels.valid() && !IsDone(swap.pixels)) return false;
+    std::shared_ptr<const Texture> source = texture.shared_from_this();
+    swap = {source, texture.Revision(), fine,
+            std::async(std::launch::async, [source, fine, grey = key.second]() mutable {
+                const std::shared_ptr<const Texture> read = std::move(source);
+                Bitmap pixels = read->Pixels(fine);
+                if (grey) Desaturate(pixels);
+                return pixels;
+            })};
+    return false;
 }
 
 template <class Made>
@@ -201,6 +270,18 @@ void Uploads<Made>::MakeAhead(const Texture& texture, bool fine, Make make) {
 template <class Made>
 void Uploads<Made>::Trim() {
     std::erase_if(mAhead, [](const auto& entry) { return entry.second.source.expired(); });
+    // Decoding frees as much again as it makes, which a screen that readies the pictures of the next would
+    // otherwise hold for as long as it is shown.
+    for (auto& [texture, ahead] : mAhead) {
+        if (!ahead.returned && ahead.made.valid() && IsDone(ahead.made)) mHasDecoded = ahead.returned = true;
+    }
+    // Those no longer wanted, once done: letting go of one under way would wait for it.
+    std::erase_if(mSwaps, [this](const auto& entry) {
+        const Swap& swap = entry.second;
+        const auto upload = mUploads.find(entry.first);
+        return !swap.pixels.valid() || swap.source.expired() ||
+               ((upload == mUploads.end() || upload->second.fine == swap.fine) && IsDone(swap.pixels));
+    });
     const size_t dropped = std::erase_if(mUploads, [](const auto& entry) {
         const Upload& upload = entry.second;
         return upload.source.expired() ||

@@ -82,7 +82,7 @@ Vec2i PixelPainter::OutputSize() const {
 
 void PixelPainter::Present(const DrawList& frame, float pixelScale, Vec2i corner) {
     mUploads.Hide();
-    const std::vector<const raster::Texels*> images = TexelsFor(frame.batches, pixelScale);
+    const std::vector<const raster::Texels*> images = TexelsFor(frame.batches, pixelScale, true);
 
     SDL_Surface* surface = SurfaceOf(mWindow);
     const Vec2i size{surface->w, surface->h};
@@ -254,7 +254,7 @@ void PixelPainter::Draw(const PixelView& canvas, const Layers& layers, const Pix
 }
 
 std::vector<const raster::Texels*> PixelPainter::TexelsFor(std::span<const DrawList::Batch> batches,
-                                                           float pixelScale) {
+                                                           float pixelScale, bool shown) {
     // A screen that opens brings several large pictures at once.
     for (const DrawList::Batch& batch : batches) {
         const Paint& paint = batch.paint;
@@ -267,7 +267,7 @@ std::vector<const raster::Texels*> PixelPainter::TexelsFor(std::span<const DrawL
     for (const DrawList::Batch& batch : batches) {
         images.push_back(mUploads.For(
             batch.paint, batch.paint.texture && WantsFine(*batch.paint.texture, pixelScale),
-            [this](const Bitmap& bitmap) { return MakeTexelsTogether(bitmap); }, MendTexels));
+            [this](const Bitmap& bitmap) { return MakeTexelsTogether(bitmap); }, MendTexels, shown));
     }
     return images;
 }

@@ -55,7 +55,9 @@ private:
     size_t GroundFor(const DrawList& frame, std::span<const raster::Texels* const> images,
                      const Affine& pixelMap, Vec2i size, bool partly);
     // Those that the batches need, the new ones made side by side.
-    std::vector<const raster::Texels*> TexelsFor(std::span<const DrawList::Batch> batches, float pixelScale);
+    // For a frame to be `shown`, pictures of the other kind stand in while this kind is made.
+    std::vector<const raster::Texels*> TexelsFor(std::span<const DrawList::Batch> batches, float pixelScale,
+                                                 bool shown = false);
     // Safe on any thread.
     static raster::Texels MakeTexels(const Bitmap& bitmap);
     // The same, in bands on the crew, for a texture that a frame needs at once: a glyph page made anew is

@@ -71,6 +71,11 @@ void RendererPainter::Take(std::vector<Picture> pictures) {
     }
 }
 
+void RendererPainter::Prepare(const Texture& texture, float pixelScale) {
+    // One made already of the kind asked for would be decoded for nothing, and its pixels held until then.
+    if (mUploads.IsStale(texture, WantsFine(texture, pixelScale))) Painter::Prepare(texture, pixelScale);
+}
+
 Vec2i RendererPainter::OutputSize() const {
     Vec2i size{0, 0};
     SDL_GetRendererOutputSize(mRenderer.get(), &size.x, &size.y);
@@ -155,6 +160,11 @@ Bitmap RendererPainter::Shown() {
 
 Bitmap RendererPainter::Capture(const DrawList& frame, float pixelScale) {
     Bitmap picture(Whole(frame.screenSize.x * pixelScale), Whole(frame.screenSize.y * pixelScale));
+    mCapturing = true;
+    const struct Captured {
+        bool& capturing;
+        ~Captured() { capturing = false; }
+    } captured{mCapturing};
     // Destroying the target makes the window the target again.
     const auto target = Own(SDL_CreateTexture(mRenderer.get(), SDL_PIXELFORMAT_RGBA32,
                                               SDL_TEXTUREACCESS_TARGET, picture.width, picture.height),
@@ -256,7 +266,7 @@ SDL_Texture* RendererPainter::TextureFor(const Paint& paint, float pixelScale) {
     };
     Owned<SDL_Texture>* texture = mUploads.For(
         paint, paint.texture && WantsFine(*paint.texture, pixelScale),
-        [this](const Bitmap& bitmap) { return MakeTexture(bitmap); }, mend);
+        [this](const Bitmap& bitmap) { return MakeTexture(bitmap); }, mend, !mCapturing);
     return texture ? texture->get() : nullptr;
 }
 

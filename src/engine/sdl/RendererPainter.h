@@ -16,6 +16,7 @@ public:
     RendererPainter& operator=(const RendererPainter&) = delete;
 
     void Take(std::vector<Picture> pictures) override;
+    void Prepare(const Texture& texture, float pixelScale) override;
     void Trim() override { mUploads.Trim(); }
     Vec2i OutputSize() const override;
     void SetVSync(bool on) override;
@@ -43,6 +44,8 @@ private:
     Uint32 mWindowId;
     // Whether the buffer has been fitted to the window, by a swap, since it last changed.
     bool mFitted = false;
+    // While a capture is drawn, of the kind of pictures that its scale asks for: none stands in.
+    bool mCapturing = false;
     Uploads<Owned<SDL_Texture>> mUploads;
     std::vector<SDL_Vertex> mVertices;
     // Where the driver does not tell what its buffers hold, frames are drawn into a picture that is kept,
