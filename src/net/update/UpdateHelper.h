@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 
@@ -91,8 +92,9 @@ private:
                   const Order& order, std::function<void()> absent);
     bool HasBothLists() const;
     void ComparisonVersion(const Order& order);
+    void FollowPlan(UpdatePlan plan, const Order& order);
     void StartDownloads(UpdatePlan plan, const Order& order);
-    void Finish(const VersionInfo& merged, const Order& order);
+    void Finish(const std::shared_ptr<VersionInfo>& merged, const Order& order);
     void UpdateAssetOutTime(const Order& order);
 
     void UpdataMaxVersionHandle(const Order& order);
@@ -106,4 +108,6 @@ private:
     Retries mListRetries;
     engine::RoutineHandle mListRetry;
     engine::RoutineHandle mPackageDownload;
+    // Stops the gathering of a finished update's folder once the update is over.
+    std::stop_source mGathering;
 };
