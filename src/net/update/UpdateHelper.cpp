@@ -81,31 +81,47 @@ void Discard(const fs::path& folder) {
 }
 
 // Gives `staging` every file of `live` that it lacks but the version file, so that it can take the folder's
-// place. Links cost nothing; a copy serves where a link cannot be made. A symbolic link comes along as it
-// is, unless the update brought files below it: then what lies behind it comes, as from a folder.
-// A copy is synced at once, since the folders' sync that follows covers only names and links.
+// place. Links cost nothing; a copy serves where a link cannot be made, and is synced at once, since the
+// folders' sync that follows covers only names and links. A symbolic link comes along as it is, unless the
+// update brought files below it: then what lies behind it comes, as from a folder. A plain file costs one
+// call to the system, since a hundred thousand of them may come.
 void TakeTheRest(const fs::path& live, const fs::path& staging, const std::function<bool()>& stopped,
                  const fs::path& below = {}) {
     std::error_code failure;
     fs::directory_iterator walk(live / below, failure);
     if (failure == std::errc::no_such_file_or_directory) return;
+    bool folderMade = false;
     for (const fs::directory_iterator end; !failure && walk != end; walk.increment(failure)) {
         if (stopped()) throw std::system_error(std::make_error_code(std::errc::operation_canceled));
         const fs::path relative = below / walk->path().filename();
         if (relative == UpdateHelper::ConfigName || relative.string().ends_with(kPartialSuffix)) continue;
         const fs::path target = staging / relative;
-        const fs::file_status status = walk->symlink_status(), staged = fs::symlink_status(target);
-        if (fs::is_directory(status) ||
-            (fs::is_symlink(status) && fs::is_directory(staged) && fs::is_directory(walk->path()))) {
+        const fs::file_status status = walk->symlink_status();
+        if (fs::is_directory(status)) {
             TakeTheRest(live, staging, stopped, relative);
             continue;
         }
-        if (fs::exists(staged)) continue;
-        fs::create_directories(target.parent_path(), failure);
+        if (fs::is_symlink(status)) {
+            const fs::file_status staged = fs::symlink_status(target);
+            if (fs::is_directory(staged) && fs::is_directory(walk->path())) {
+                TakeTheRest(live, staging, stopped, relative);
+                continue;
+            }
+            if (fs::exists(staged)) continue;
+        }
+        if (!folderMade) {
+            fs::create_directories(target.parent_path(), failure);
+            folderMade = !failure;
+        }
         if (!failure && fs::is_symlink(status)) {
             fs::copy_symlink(walk->path(), target, failure);
         } else if (!failure && fs::is_regular_file(status)) {
             fs::create_hard_link(walk->path(), target, failure);
+            // The update brought its own.
+            if (failure == std::errc::file_exists) {
+                failure.clear();
+                continue;
+            }
             if (failure) {
                 failure.clear();
                 if (fs::copy_file(walk->path(), target, failure)) Sync(target);
@@ -399,7 +415,7 @@ void UpdateHelper::Finish(const std::shared_ptr<VersionInfo>& merged, const Orde
             std::string error;
             try {
                 PartialFile list(staging / ConfigName);
-                list.Write(merged->ToJson());
+                merged->WriteJson([&](std::string_view piece) { list.Write(piece); });
                 list.Sync();
                 list.Commit();
                 TakeTheRest(live, staging, [&] { return over.stop_requested() || quit.stop_requested(); });

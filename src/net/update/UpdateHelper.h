@@ -1,5 +1,6 @@
 // The hot update: brings the files of one server kind up to date from the asset server, or offers a newer
-// application package. One update runs at a time, on the main thread.
+// application package. One update runs at a time, driven from the main thread; the work that grows with the
+// lists (reading, comparing, gathering the new folder) runs on jobs.
 #pragma once
 
 #include <cstdint>

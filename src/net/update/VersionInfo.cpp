@@ -1,11 +1,14 @@
 #include "net/update/VersionInfo.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
+#include <iterator>
 #include <limits>
-#include <map>
 #include <nlohmann/json.hpp>
-#include <set>
 #include <span>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <variant>
 
@@ -223,24 +226,34 @@ VersionInfo VersionInfo::Parse(std::string_view json) {
     return std::move(reader.list);
 }
 
-std::string VersionInfo::ToJson() const {
-    nlohmann::ordered_json root{{"Version", Version}, {"Configs", Json::array()}};
+// Written entry by entry, one to a line: a tree of a long list would weigh many times the text.
+void VersionInfo::WriteJson(const std::function<void(std::string_view)>& write) const {
+    constexpr size_t kPiece = 64 << 10;
+    const auto text = [](const std::string& value) { return Json(value).dump(); };
+    std::string piece = fmt::format("{{\"Version\": {}, \"Configs\": [", text(Version));
     for (const AssetBundleInfo& entry : Configs) {
-        root["Configs"].push_back({{"Id", entry.Id},
-                                   {"Path", entry.Path},
-                                   {"MD5", entry.MD5},
-                                   {"SvrType", entry.SvrType},
-                                   {"NSize", entry.NSize}});
+        fmt::format_to(std::back_inserter(piece),
+                       "{}\n{{\"Id\": {}, \"Path\": {}, \"MD5\": {}, \"SvrType\": {}, \"NSize\": {}}}",
+                       &entry == Configs.data() ? "" : ",", entry.Id, text(entry.Path), text(entry.MD5),
+                       static_cast<int32_t>(entry.SvrType), entry.NSize);
+        if (piece.size() >= kPiece) write(std::exchange(piece, {}));
     }
-    return root.dump(1);
+    write(piece + "]}\n");
+}
+
+std::string VersionInfo::ToJson() const {
+    std::string json;
+    WriteJson([&](std::string_view piece) { json += piece; });
+    return json;
 }
 
 UpdatePlan GetUpdataConfigurationFile(const VersionInfo& local, const VersionInfo& server, SvrType type) {
     UpdatePlan plan{.merged = {server.Version, local.Configs}};
     std::vector<AssetBundleInfo>& merged = plan.merged.Configs;
-    std::map<std::string, size_t> firstAt;
-    for (size_t at = 0; at < merged.size(); ++at) firstAt.emplace(merged[at].Path, at);
-    std::set<std::string_view> offeredPaths;
+    // The paths are those of the two lists, which stay as they are.
+    std::unordered_map<std::string_view, size_t> firstAt(local.Configs.size() + server.Configs.size());
+    for (size_t at = 0; at < local.Configs.size(); ++at) firstAt.emplace(local.Configs[at].Path, at);
+    std::unordered_set<std::string_view> offeredPaths(server.Configs.size());
 
     for (const AssetBundleInfo& offered : server.Configs) {
         if (offered.SvrType != type) continue;
