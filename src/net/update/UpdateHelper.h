@@ -68,7 +68,7 @@ public:
 
     // The sum of the sizes of the files being downloaded.
     int64_t NAllAssetSize = 0;
-    // Both are kept once they are loaded.
+    // Both are kept once they are loaded, but for the moments in which a job compares them.
     std::optional<VersionInfo> LoaclVersion, SvrVersion;
 
 private:
