@@ -45,14 +45,6 @@ bool Exists(const fs::path& path) {
     return lstat(path.c_str(), &status) == 0;
 }
 
-void Sync(const fs::path& path) {
-    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    const bool synced = descriptor >= 0 && fsync(descriptor) == 0;
-    const int error = errno;
-    if (descriptor >= 0) close(descriptor);
-    if (!synced) FailWith(error, "cannot sync " + path.string());
-}
-
 void SyncFolderOf(const fs::path& path) { Sync(path.has_parent_path() ? path.parent_path() : "."); }
 
 int SwapInOneStep(const char* a, const char* b) {
@@ -91,6 +83,14 @@ void SwapByRenames(const fs::path& a, const fs::path& b) {
 }  // namespace
 
 SwapNames gSwapNames = &SwapInOneStep;
+
+void Sync(const fs::path& path) {
+    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const bool synced = descriptor >= 0 && fsync(descriptor) == 0;
+    const int error = errno;
+    if (descriptor >= 0) close(descriptor);
+    if (!synced) FailWith(error, "cannot sync " + path.string());
+}
 
 std::optional<std::string> ReadFile(const fs::path& file) {
     const Blob blob = FolderSource({}).Read(file);
@@ -165,10 +165,9 @@ void RecoverExchange(const fs::path& a, const fs::path& b) {
     if (!Exists(b)) Rename(aside, b);
 }
 
-void SyncTree(const fs::path& folder) {
+void SyncFolders(const fs::path& folder) {
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
-        const fs::file_type type = entry.symlink_status().type();
-        if (type == fs::file_type::regular || type == fs::file_type::directory) Sync(entry.path());
+        if (entry.symlink_status().type() == fs::file_type::directory) Sync(entry.path());
     }
     Sync(folder);
 }

@@ -29,8 +29,12 @@ void ExchangePaths(const std::filesystem::path& a, const std::filesystem::path& 
 // std::system_error.
 void RecoverExchange(const std::filesystem::path& a, const std::filesystem::path& b);
 
-// Every file and folder below `folder`, and the folder itself, reaches the disk. Throws std::system_error.
-void SyncTree(const std::filesystem::path& folder);
+// What the file or folder holds reaches the disk. Throws std::system_error.
+void Sync(const std::filesystem::path& path);
+// The names that every folder below `folder`, and the folder itself, holds reach the disk, but not what the
+// files hold: each writer syncs its own, and one sync per file would cost a commit of the journal each.
+// Throws std::system_error.
+void SyncFolders(const std::filesystem::path& folder);
 
 // Swaps two names in one step, answering as renameat2 with RENAME_EXCHANGE does. Replaced only to see how
 // a file system that cannot do it is served.

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <mutex>
 #include <set>
 #include <system_error>
 #include <utility>
@@ -12,6 +13,7 @@
 #include "engine/Jobs.h"
 #include "engine/io/Files.h"
 #include "engine/io/Host.h"
+#include "engine/io/PartialFile.h"
 #include "net/http/WWWLoaderHelper.h"
 #include "net/update/AssetDownloads.h"
 #include "resources/PathTool.h"
@@ -79,36 +81,61 @@ void Discard(const fs::path& folder) {
 }
 
 // Gives `staging` every file of `live` that it lacks but the version file, so that it can take the folder's
-// place. Links cost nothing; a copy serves where a link cannot be made. A symbolic link comes along as it
-// is, unless the update brought files below it: then what lies behind it comes, as from a folder.
-void TakeTheRest(const fs::path& live, const fs::path& staging, const fs::path& below = {}) {
+// place. Links cost nothing; a copy serves where a link cannot be made, and is synced at once, since the
+// folders' sync that follows covers only names and links. A symbolic link comes along as it is, unless the
+// update brought files below it: then what lies behind it comes, as from a folder. A plain file costs one
+// call to the system, since a hundred thousand of them may come.
+void TakeTheRest(const fs::path& live, const fs::path& staging, const std::function<bool()>& stopped,
+                 const fs::path& below = {}) {
     std::error_code failure;
     fs::directory_iterator walk(live / below, failure);
     if (failure == std::errc::no_such_file_or_directory) return;
+    bool folderMade = false;
     for (const fs::directory_iterator end; !failure && walk != end; walk.increment(failure)) {
+        if (stopped()) throw std::system_error(std::make_error_code(std::errc::operation_canceled));
         const fs::path relative = below / walk->path().filename();
         if (relative == UpdateHelper::ConfigName || relative.string().ends_with(kPartialSuffix)) continue;
         const fs::path target = staging / relative;
-        const fs::file_status status = walk->symlink_status(), staged = fs::symlink_status(target);
-        if (fs::is_directory(status) ||
-            (fs::is_symlink(status) && fs::is_directory(staged) && fs::is_directory(walk->path()))) {
-            TakeTheRest(live, staging, relative);
+        const fs::file_status status = walk->symlink_status();
+        if (fs::is_directory(status)) {
+            TakeTheRest(live, staging, stopped, relative);
             continue;
         }
-        if (fs::exists(staged)) continue;
-        fs::create_directories(target.parent_path(), failure);
+        if (fs::is_symlink(status)) {
+            const fs::file_status staged = fs::symlink_status(target);
+            if (fs::is_directory(staged) && fs::is_directory(walk->path())) {
+                TakeTheRest(live, staging, stopped, relative);
+                continue;
+            }
+            if (fs::exists(staged)) continue;
+        }
+        if (!folderMade) {
+            fs::create_directories(target.parent_path(), failure);
+            folderMade = !failure;
+        }
         if (!failure && fs::is_symlink(status)) {
             fs::copy_symlink(walk->path(), target, failure);
         } else if (!failure && fs::is_regular_file(status)) {
             fs::create_hard_link(walk->path(), target, failure);
+            // The update brought its own.
+            if (failure == std::errc::file_exists) {
+                failure.clear();
+                continue;
+            }
             if (failure) {
                 failure.clear();
-                fs::copy_file(walk->path(), target, failure);
+                if (fs::copy_file(walk->path(), target, failure)) Sync(target);
             }
         }
         if (failure) throw std::system_error(failure, "cannot write " + target.string());
     }
     if (failure) throw std::system_error(failure, "cannot read " + (live / below).string());
+}
+
+// Lists are read one at a time: each may weigh many times its text while it is read.
+std::mutex& ReadingTurn() {
+    static std::mutex turn;
+    return turn;
 }
 
 int LastNumber(std::string_view version) {
@@ -182,6 +209,7 @@ void UpdateHelper::Halt(std::string_view error) {
     mPackageDownload.Stop();
     mListRetry.Stop();
     mListRetries.End();
+    std::exchange(mGathering, {}).request_stop();
     mUpdate.Renew();
 }
 
@@ -282,6 +310,7 @@ void UpdateHelper::ReadList(std::function<std::optional<std::string>()> read,
         std::optional<VersionInfo> parsed;
         std::string error;
         try {
+            const std::scoped_lock turn(ReadingTurn());
             if (const std::optional<std::string> text = read()) parsed = VersionInfo::Parse(*text);
         } catch (const VersionError& failure) {
             error = failure.what();
@@ -313,7 +342,27 @@ void UpdateHelper::ComparisonVersion(const Order& order) {
         return Halt(failure.what());
     }
 
-    UpdatePlan plan = GetUpdataConfigurationFile(*LoaclVersion, *SvrVersion, order.type);
+    // Lists of a hundred thousand entries take many frames to compare, so they are lent to a job. They
+    // come back unless another update has begun to fetch its own meanwhile.
+    const auto lists = std::make_shared<std::pair<VersionInfo, VersionInfo>>(
+        std::exchange(LoaclVersion, std::nullopt).value(), std::exchange(SvrVersion, std::nullopt).value());
+    const auto compared = [lender = Ref<const Object>(&mUpdate), lists,
+                           order](std::shared_ptr<UpdatePlan> plan) {
+        UpdateHelper& helper = Ins();
+        if (lender || !helper._isUse) {
+            if (!helper.LoaclVersion) helper.LoaclVersion = std::move(lists->first);
+            if (!helper.SvrVersion) helper.SvrVersion = std::move(lists->second);
+        }
+        if (lender) helper.FollowPlan(std::move(*plan), order);
+    };
+    Jobs::Get().Run([lists, type = order.type, compared](std::stop_token) {
+        auto plan =
+            std::make_shared<UpdatePlan>(GetUpdataConfigurationFile(lists->first, lists->second, type));
+        Engine::Post([compared, plan = std::move(plan)] { compared(plan); });
+    });
+}
+
+void UpdateHelper::FollowPlan(UpdatePlan plan, const Order& order) {
     for (const AssetBundleInfo& entry : plan.refused) Log().LogError("refused the unsafe path " + entry.Path);
     if (!plan.repeated.empty()) {
         // Fetched again next time, in case the server mends it.
@@ -334,29 +383,48 @@ void UpdateHelper::StartDownloads(UpdatePlan plan, const Order& order) {
     mDownloads = std::make_shared<AssetDownloads>(PlatformFolderUrl(), StagingFolder(), plan.downloads);
     mDownloads->onProgress = [order](float progress) { order.Report(progress); };
     mDownloads->onFinished =
-        Guard(&mUpdate, [this, merged = std::move(plan.merged), order] { Finish(merged, order); });
+        Guard(&mUpdate, [this, merged = std::make_shared<VersionInfo>(std::move(plan.merged)), order] {
+            Finish(merged, order);
+        });
     mDownloads->onFailed = Guard(&mUpdate, [this](const std::string& error) { Halt(error); });
     mDownloads->DownLoadAssetBundles();
 }
 
 // The gathered folder, version file and all, takes the old one's place as a whole: a game that is killed or
-// loses power at any moment finds one version or the other.
-void UpdateHelper::Finish(const VersionInfo& merged, const Order& order) {
+// loses power at any moment finds one version or the other. Only the exchange is left to the frame, so
+// that no reader on it ever sees a folder in between; linking and syncing a hundred thousand files is not.
+void UpdateHelper::Finish(const std::shared_ptr<VersionInfo>& merged, const Order& order) {
     const fs::path live = PathTool::GetPersistentDataPath(), staging = StagingFolder();
-    try {
-        WriteFile(staging / ConfigName, merged.ToJson());
-        TakeTheRest(live, staging);
-        SyncTree(staging);
-        ExchangePaths(live, staging);
-    } catch (const std::system_error& failure) {
-        return Halt(failure.what());
-    }
-    Discard(staging);
-    LoaclVersion = merged;
-    order.Report(1.0f);
-    Log().LogInfo("资源全部下载完成 !!!!  ");
-    StopUpdateAssets();
-    order.Report(UpdateResult::Updated);
+    auto gathered = Guard(&mUpdate, [this, live, staging, merged, order](const std::string& error) {
+        if (!error.empty()) return Halt(error);
+        try {
+            ExchangePaths(live, staging);
+        } catch (const std::system_error& failure) {
+            return Halt(failure.what());
+        }
+        Discard(staging);
+        // The list that it replaces is freed away from the frame too: a long one takes milliseconds.
+        Jobs::Get().Run([replaced = std::exchange(LoaclVersion, std::move(*merged))](std::stop_token) {});
+        order.Report(1.0f);
+        Log().LogInfo("资源全部下载完成 !!!!  ");
+        StopUpdateAssets();
+        order.Report(UpdateResult::Updated);
+    });
+    Jobs::Get().Run(
+        [live, staging, merged, gathered, over = mGathering.get_token()](std::stop_token quit) mutable {
+            std::string error;
+            try {
+                PartialFile list(staging / ConfigName);
+                merged->WriteJson([&](std::string_view piece) { list.Write(piece); });
+                list.Sync();
+                list.Commit();
+                TakeTheRest(live, staging, [&] { return over.stop_requested() || quit.stop_requested(); });
+                SyncFolders(staging);
+            } catch (const std::system_error& failure) {
+                error = failure.what();
+            }
+            Engine::Post([gathered, error = std::move(error)]() mutable { gathered(error); });
+        });
 }
 
 void UpdateHelper::UpdateAssetOutTime(const Order& order) {

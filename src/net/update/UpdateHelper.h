@@ -1,11 +1,13 @@
 // The hot update: brings the files of one server kind up to date from the asset server, or offers a newer
-// application package. One update runs at a time, on the main thread.
+// application package. One update runs at a time, driven from the main thread; the work that grows with the
+// lists (reading, comparing, gathering the new folder) runs on jobs.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 
@@ -66,7 +68,7 @@ public:
 
     // The sum of the sizes of the files being downloaded.
     int64_t NAllAssetSize = 0;
-    // Both are kept once they are loaded.
+    // Both are kept once they are loaded, but for the moments in which a job compares them.
     std::optional<VersionInfo> LoaclVersion, SvrVersion;
 
 private:
@@ -91,8 +93,9 @@ private:
                   const Order& order, std::function<void()> absent);
     bool HasBothLists() const;
     void ComparisonVersion(const Order& order);
+    void FollowPlan(UpdatePlan plan, const Order& order);
     void StartDownloads(UpdatePlan plan, const Order& order);
-    void Finish(const VersionInfo& merged, const Order& order);
+    void Finish(const std::shared_ptr<VersionInfo>& merged, const Order& order);
     void UpdateAssetOutTime(const Order& order);
 
     void UpdataMaxVersionHandle(const Order& order);
@@ -106,4 +109,6 @@ private:
     Retries mListRetries;
     engine::RoutineHandle mListRetry;
     engine::RoutineHandle mPackageDownload;
+    // Stops the gathering of a finished update's folder once the update is over.
+    std::stop_source mGathering;
 };

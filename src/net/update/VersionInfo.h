@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -40,6 +41,8 @@ struct VersionInfo {
     // Throws VersionError for anything but such a record in JSON. A field that is left out keeps its default.
     static VersionInfo Parse(std::string_view json);
     std::string ToJson() const;
+    // The same text in pieces, so that a long list need not be held whole.
+    void WriteJson(const std::function<void(std::string_view)>& write) const;
 
     bool operator==(const VersionInfo&) const = default;
 };

@@ -109,7 +109,7 @@ TEST_F(UpdateTest, AChangedSpriteArrivesInItsPackAndNoOtherIsFetched) {
     EXPECT_EQ(AssetBundleLoader::Ins().ABLoader<Sprite>("Shop/Icons/GoldCoin")->Size().x, 20);
 
     Check();
-    EXPECT_THAT(mResults, ElementsAre(UpdateResult::UpToDate));
+    EXPECT_TRUE(Ends(UpdateResult::UpToDate));
     ForgetLists();
     Check();
     EXPECT_TRUE(Ends(UpdateResult::UpToDate));
@@ -136,6 +136,27 @@ TEST_F(UpdateTest, ElevenFilesAreInFlightUntilAllHaveArrived) {
     EXPECT_TRUE(std::is_sorted(mProgress.begin(), mProgress.end()));
     EXPECT_EQ(std::count(mProgress.begin(), mProgress.end(), 1.0f), 1);
     EXPECT_FALSE(mUpdater.IsUse());
+}
+
+// Each step that grows with the lists is done by a job, which hands its result to a later frame.
+TEST_F(UpdateTest, ListsAreReadComparedAndPutInPlaceAwayFromTheFrame) {
+    WriteFile(File("a"), "0");
+    WriteFile(File("Config.txt"),
+              VersionInfo{"1.0.3", {{0, "a", ContentDigest("0"), SvrType::Hall}}}.ToJson());
+    Offer({{"a", "1"}});
+    Check();
+    EXPECT_FALSE(mUpdater.LoaclVersion);
+
+    ASSERT_TRUE(RunUntilLogged(kStored));
+    EXPECT_THAT(mResults, IsEmpty());
+    EXPECT_EQ(ReadFile(File("a")), "0");
+    ASSERT_TRUE(Ends(UpdateResult::Updated));
+    EXPECT_EQ(ReadFile(File("a")), "1");
+
+    Check();
+    EXPECT_THAT(mResults, IsEmpty());
+    EXPECT_TRUE(Ends(UpdateResult::UpToDate));
+    EXPECT_TRUE(mUpdater.LoaclVersion && mUpdater.SvrVersion);
 }
 
 TEST_F(UpdateTest, AServerThatFailsIsAskedUntilItRecoversAndSpoilsNothing) {
