@@ -1,3 +1,9 @@
+#include <algorithm>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "engine/Time.h"
 #include "engine/input/Input.h"
 #include "game/GameModel.h"
 #include "play/Boards.h"
@@ -28,6 +34,33 @@ TEST(LevelEndTest, TheClockRunsFromTheFirstPairAndItsFillGivesTheStars) {
     EXPECT_TRUE(player.WaitFor("nextGameBtn", 1.1));
     EXPECT_EQ(player.Stored("MaxLevelID"), 8);
     EXPECT_EQ(player.log.Take("Level - 7 , Evaluate - 2star"), 1);
+}
+
+TEST(LevelEndTest, AFullBarEmptiesWithinAFrameOfTheLevelsTimeAtAnyFrameRate) {
+    constexpr int kSeconds = 20;
+    const std::vector<double> kUneven = {1.0 / 60, 1.0 / 30, 0.045, 1.0 / 144, 0.11, 1.0 / 75};
+    const std::pair<const char*, std::vector<double>> kRates[] = {
+        {"60 a second", {1.0 / 60}}, {"30 a second", {1.0 / 30}}, {"uneven", kUneven}};
+    for (const auto& [rate, frames] : kRates) {
+        Player player;
+        player.OpenLevel(Timed(kThreePairs, kSeconds));
+        // The first pair sets it, as the clock starts.
+        GameModel::Ins().StarCounting = false;
+        std::optional<double> started, emptied;
+        player.afterFrame = [&] {
+            if (!started && GameModel::Ins().StarCounting) started = engine::Time::Game();
+            if (started && !emptied && Fill(player) == 0) emptied = engine::Time::Game();
+        };
+        player.Make(kPairA);
+        for (size_t frame = 0; !emptied && frame < 100'000; ++frame)
+            player.Drive().Step(frames[frame % frames.size()]);
+
+        ASSERT_TRUE(started && emptied) << rate;
+        const double longest = *std::max_element(frames.begin(), frames.end());
+        EXPECT_GE(*emptied - *started, kSeconds - engine::Time::kTolerance) << rate;
+        EXPECT_LE(*emptied - *started, kSeconds + longest) << rate;
+        EXPECT_TRUE(player.WaitFor("timeIsUpFlag", 0.2)) << rate;
+    }
 }
 
 TEST(LevelEndTest, TheClockWaitsUnderThePausePopUpEvenForAFirstPairThatFinishesThere) {

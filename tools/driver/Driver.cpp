@@ -127,9 +127,9 @@ Driver::Driver(const LaunchOptions& launch, uint64_t seed, const std::function<v
     StartGame(launch);
 }
 
-void Driver::Step() {
+void Driver::Step(double seconds) {
     if (mEngine.IsQuitRequested()) return;
-    mEngine.Step(kFrame);
+    mEngine.Step(seconds);
     if (afterFrame) afterFrame();
 }
 

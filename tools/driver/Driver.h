@@ -19,7 +19,7 @@ public:
                     const std::function<void(engine::EngineOptions&)>& adjust = {});
 
     // Once the game has asked to quit, no more frames run.
-    void Step();
+    void Step(double seconds = kFrame);
     void Wait(double seconds);
     // Each of these is one event and then one frame.
     void Down(engine::Vec2 point);

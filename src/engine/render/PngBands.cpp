@@ -8,8 +8,9 @@
 #include <cstring>
 #include <future>
 #include <memory>
-#include <thread>
 #include <vector>
+
+#include "engine/Processors.h"
 
 namespace engine {
 namespace {
@@ -269,8 +270,7 @@ BandedPng DecodePngBands(std::string_view file) {
 
     std::vector<DecodedBand> decoded(png.bands.size());
     std::atomic<bool> stop = false;
-    const size_t workers =
-        std::min<size_t>(png.bands.size(), std::max(std::thread::hardware_concurrency(), 1u));
+    const size_t workers = std::min<size_t>(png.bands.size(), UsableProcessors());
     std::vector<std::future<void>> decoding;
     for (size_t worker = 0; worker < workers; ++worker) {
         decoding.push_back(std::async(std::launch::async, [&, worker] {

@@ -4,8 +4,9 @@
 #include <climits>
 #include <cmath>
 #include <future>
-#include <thread>
 #include <utility>
+
+#include "engine/Processors.h"
 
 namespace engine::sdl {
 
@@ -49,8 +50,7 @@ bool PixelPainter::Suits(SDL_Window* window) {
 }
 
 PixelPainter::PixelPainter(SDL_Window* window)
-    : mWindow(window),
-      mCrew(std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMostBands) - 1) {
+    : mWindow(window), mCrew(std::clamp(UsableProcessors(), 1, kMostBands) - 1) {
     // Otherwise SDL may show the window's pixels through OpenGL, which is what this painter does without.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SurfaceOf(window);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Time.h"
 #include "game/GameModel.h"
 #include "game/UsageReport.h"
 #include "util/TimeUtility.h"
@@ -30,15 +31,18 @@ LevelClock::LevelClock(const Ref<Node>& root, const NoviceGuide& guide)
                          &mTimeHandler);
     TimerCountHelper::In(kOnlineReportSeconds, {this, &LevelClock::SendAppsFlyerEvent},
                          TimerCountHelper::kEndless, &mAppFlyerHandler);
-    mTimeHandler.SetPaused(true);
+    SetRunning(false);
 }
 
 void LevelClock::StartLevel(float seconds) {
-    barImg->SetFill(1);
+    SetFill(1);
     mTimeBarAll = seconds;
     for (const Ref<Image>& star : {star1, star2, star3}) star->SetSprite(starBing);
     mStartRecordTime = TimeUtility::Now();
     isStartAllay = mHeld = mStopped = false;
+    // A level started while the tick runs drains from its start.
+    TakeRunningSeconds();
+    mTimeHandler.SetInterval(kTickSeconds);
     mAppFlyerHandler.SetPaused(false);
 }
 
@@ -54,18 +58,18 @@ void LevelClock::OnPairEliminated() {
 void LevelClock::Hold() {
     GameModel::Ins().StarCounting = false;
     mHeld = true;
-    mTimeHandler.SetPaused(true);
+    SetRunning(false);
 }
 
 void LevelClock::UpdateTime() {
     const bool counting = GameModel::Ins().StarCounting;
     if (counting) mHeld = false;
-    if (isStartAllay && !mStopped) mTimeHandler.SetPaused(!counting);
+    if (isStartAllay && !mStopped) SetRunning(counting);
 }
 
 void LevelClock::Stop() {
     mStopped = true;
-    mTimeHandler.SetPaused(true);
+    SetRunning(false);
 }
 
 int LevelClock::GetStarCount() const {
@@ -76,15 +80,42 @@ int LevelClock::GetStarCount() const {
 int64_t LevelClock::UsedMilliseconds() const { return TimeUtility::Now() - mStartRecordTime; }
 
 void LevelClock::UpdateTimeBar() {
+    const double ran = TakeRunningSeconds();
     if (mGuide.IsActive()) return;
-    barImg->SetFill(Fill() - 1 / (mTimeBarAll / kTickSeconds));
-    if (Fill() > 0) return;
+    SetFill(mFill - ran / mTimeBarAll);
+    // What is left of the bar is less than a tick's time only at its very end, which is then the next tick.
+    const double left = mFill * mTimeBarAll;
+    if (left > Time::kTolerance) {
+        mTimeHandler.SetInterval(static_cast<float>(std::min<double>(kTickSeconds, left)));
+        return;
+    }
+    SetFill(0);
+    mTimeHandler.SetInterval(kTickSeconds);
     Stop();
     onTimeUp.Raise();
 }
 
+void LevelClock::SetRunning(bool running) {
+    mUndrained = TakeRunningSeconds();
+    mRunning = running;
+    mTimeHandler.SetPaused(!running);
+}
+
+double LevelClock::TakeRunningSeconds() {
+    const double now = Time::Game();
+    const double ran = mUndrained + (mRunning ? now - mRunningSince : 0);
+    mUndrained = 0;
+    mRunningSince = now;
+    return ran;
+}
+
 void LevelClock::SetTimefillAmount() {
-    barImg->SetFill(Fill() + (GameModel::Ins().CurLevelID() < kFirstLateLevel ? kRefill : kLateRefill));
+    SetFill(mFill + (GameModel::Ins().CurLevelID() < kFirstLateLevel ? kRefill : kLateRefill));
+}
+
+void LevelClock::SetFill(double fill) {
+    mFill = std::clamp(fill, 0.0, 1.0);
+    barImg->SetFill(static_cast<float>(mFill));
 }
 
 void LevelClock::SendAppsFlyerEvent() { ReportUsage("On Line Duration", 5, 51); }

@@ -25,12 +25,19 @@ public:
     void PauseOnlineReport() { mAppFlyerHandler.SetPaused(true); }
 
     float Fill() const { return barImg->Fill(); }
+    float FullBarSeconds() const { return mTimeBarAll; }
     int GetStarCount() const;
     // Since the level was built, pauses included.
     int64_t UsedMilliseconds() const;
 
 private:
     void UpdateTimeBar();
+    // The tick runs late by as much as its frame overshoots, and is re-armed from then: the bar is drained by
+    // the running time itself, paused time left out, and the tick falls due at the moment the bar empties.
+    void SetRunning(bool running);
+    double TakeRunningSeconds();
+    // The bar shows the fill in single precision, which over a level's ticks would drift by a frame.
+    void SetFill(double fill);
     void SetTimefillAmount();
     void SendAppsFlyerEvent();
 
@@ -41,6 +48,11 @@ private:
     TimerCountHelper::Handle mTimeHandler, mAppFlyerHandler;
     float mTimeBarAll = 120;
     int64_t mStartRecordTime = 0;
+    double mFill = 1;
+    // Running seconds not yet drained from the bar, and the game time from which more have run, if running.
+    double mUndrained = 0;
+    double mRunningSince = 0;
+    bool mRunning = false;
     bool isStartAllay = false;
     bool mHeld = false;
     bool mStopped = false;
