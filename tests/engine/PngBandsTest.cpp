@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <fstream>
@@ -49,6 +50,19 @@ std::string Without(const std::string& file, const std::string& kind = "baND") {
 }
 
 std::optional<Bitmap> Banded(const std::string& file) { return DecodePngBands(file).picture; }
+
+// The file with the sum of its first chunk of that kind put wrong.
+std::string MisSummed(std::string file, const std::string& kind) {
+    size_t at = 8;
+    for (const Chunk& chunk : Chunks(file)) {
+        if (chunk.kind == kind) {
+            file[at + 8 + chunk.content.size()] ^= 1;
+            break;
+        }
+        at += 12 + chunk.content.size();
+    }
+    return file;
+}
 
 std::string Deflated(std::string lines, int windowBits, int flush) {
     z_stream stream{};
@@ -183,8 +197,13 @@ TEST(PngBandsTest, AFileThatReadersReadOtherwiseIsNotDecodedInBands) {
              chunks.insert(chunks.begin() + 1, {"WHAT", ""});
          })},
         {"a band that ends inside a block", EndingInsideABlock()},
+        {"a chunk whose name is not all letters", edited([](auto& chunks) {
+             chunks.insert(chunks.begin() + 1, {"te5t", "text"});
+         })},
     };
     ASSERT_TRUE(Banded(File(whole)));
+    // As every reader checks them; the decoder for any picture refuses both.
+    for (const char* kind : {"baND", "IDAT"}) EXPECT_FALSE(Banded(MisSummed(File(whole), kind))) << kind;
     for (const auto& [what, file] : cases) {
         EXPECT_FALSE(Banded(file)) << what;
         const std::optional<Bitmap> shown = Bitmap::Decode(file), plain = Bitmap::Decode(Without(file));
@@ -210,6 +229,35 @@ std::string FewBytes() {
 // Just long enough for what is claimed, and at once a block of a kind that deflate does not have.
 std::string Unreadable() { return Claiming("\x78\xda" + std::string(270'000, '\xff')); }
 
+// Stored blocks that hold nothing, as many as make that many bytes or a few more: what a stream may be
+// padded with.
+std::string NothingStored(size_t bytes) {
+    std::string blocks;
+    while (blocks.size() < bytes) blocks += std::string("\0\0\0\xff\xff", 5);
+    return blocks;
+}
+
+// 8192 by 8192 RGBA in two bands, the first of them the top row, whole; the second band's part is `second`,
+// padded to be long enough for its rows.
+std::string AfterAWholeRow(const std::string& second) {
+    const std::string first = Deflated(std::string(8192 * 4 + 1, '\0'), MAX_WBITS, Z_FULL_FLUSH);
+    const std::string bands = BigEndian(1) + BigEndian(static_cast<uint32_t>(first.size()));
+    const std::string data = first + second + NothingStored(270'000);
+    return File({{"IHDR", Header(8192, 8192, 4)}, {"baND", bands}, {"IDAT", data}, {"IEND", ""}});
+}
+
+// A few rows in which the first has a filter that no reader knows.
+std::string ABadFilterInALaterBand() {
+    std::string rows(4 * (8192 * 4 + 1), '\0');
+    rows[0] = 5;
+    return AfterAWholeRow(Deflated(rows, -MAX_WBITS, Z_SYNC_FLUSH));
+}
+
+// A few rows, and then the stream runs out.
+std::string DataThatRunsOutInTheLastBand() {
+    return AfterAWholeRow(Deflated(std::string(4 * (8192 * 4 + 1), '\0'), -MAX_WBITS, Z_SYNC_FLUSH));
+}
+
 struct Claim {
     const char* what;
     std::string (*file)();
@@ -217,8 +265,9 @@ struct Claim {
 
 class PngBandsClaimTest : public testing::TestWithParam<Claim> {};
 
-// A file in bands that claims more than its data could inflate to, or whose stream cannot be inflated from
-// its start, is refused before the picture is allocated, and not handed to a decoder that would allocate it.
+// A file in bands that claims more than its data could inflate to, whose stream cannot be inflated from its
+// start, or whose stream is damaged in a band after whole ones, is refused before the picture is allocated,
+// and not handed to a decoder that would allocate it and read the stream again.
 // Each case runs in a process of its own, since the measure is the most that the process ever held.
 TEST_P(PngBandsClaimTest, CostsNextToNothing) {
     const std::string file = GetParam().file();
@@ -233,7 +282,77 @@ TEST_P(PngBandsClaimTest, CostsNextToNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Claims, PngBandsClaimTest,
                          testing::Values(Claim{"AFewBytes", FewBytes},
-                                         Claim{"DataThatDoesNotInflate", Unreadable}),
+                                         Claim{"DataThatDoesNotInflate", Unreadable},
+                                         Claim{"ABadFilterInALaterBand", ABadFilterInALaterBand},
+                                         Claim{"DataThatRunsOutInTheLastBand", DataThatRunsOutInTheLastBand}),
                          [](const testing::TestParamInfo<Claim>& info) { return info.param.what; });
+
+// Long enough for a decoder that has not answered to be one that never will.
+constexpr unsigned kAnswerSeconds = 20;
+
+// A PNG file that is cut short or lies about its chunks, or a picture that claims a size that its bytes
+// could not hold, is refused at once and at next to no cost: the decoder for any picture reads on past the
+// end of such a file for good, or allocates all that it claims. Each case runs in a process of its own,
+// which is stopped if it does not answer.
+TEST(PictureClaimTest, APictureCutShortOrLyingIsRefusedAtOnce) {
+    const std::string header = Header(4, 4, 3), data = Deflated(Lines(12, 0, 4), MAX_WBITS, Z_FINISH);
+    std::string vastJpeg = Bitmap(16, 16).EncodeJpeg(75);
+    const size_t frame = vastJpeg.find("\xff\xc0");
+    ASSERT_NE(frame, std::string::npos);
+    vastJpeg.replace(frame + 5, 4, std::string("\x20\0\x20\0", 4));
+
+    std::vector<std::pair<std::string, std::string>> cases = {
+        {"a chunk claiming 2^31-1 bytes", File({{"IHDR", header}}) + BigEndian(0x7fff'ffff) + "tEXtabc"},
+        {"image data cut short",
+         File({{"IHDR", header}, {"IDAT", data}, {"IEND", ""}}).substr(0, 41 + data.size() / 2)},
+        {"no end chunk", File({{"IHDR", header}, {"IDAT", data}})},
+        {"8192 by 8192 in a few bytes",
+         File({{"IHDR", Header(8192, 8192, 4)}, {"IDAT", data}, {"IEND", ""}})},
+        {"a JPEG of 8192 by 8192 in a few bytes", vastJpeg},
+    };
+    for (const char* kind : {"tEXt", "zTXt", "tRNS", "cHRM"})
+        cases.push_back({std::string("ends after ") + kind, File({{"IHDR", header}, {kind, "Title"}})});
+    for (const auto& [what, file] : cases) {
+        EXPECT_EXIT(
+            {
+                alarm(kAnswerSeconds);
+                const size_t before = PeakBytes();
+                const bool shown = Bitmap::Decode(file).has_value();
+                _exit(!shown && PeakBytes() - before < (16u << 20) ? 0 : 1);
+            },
+            testing::ExitedWithCode(0), "")
+            << what;
+    }
+}
+
+// A PNG file of `width` by `height` with the given depth, colour type and interlacing, its stored rows
+// `stored` bytes of zeros.
+std::string Zeros(uint32_t width, uint32_t height, std::string kind, size_t stored,
+                  std::vector<Chunk> more = {}) {
+    more.insert(more.begin(), {"IHDR", BigEndian(width) + BigEndian(height) + kind});
+    more.push_back({"IDAT", Deflated(std::string(stored, '\0'), MAX_WBITS, Z_FINISH)});
+    more.push_back({"IEND", ""});
+    return File(more);
+}
+
+// Pictures of other kinds than the sheets', that hold what they claim, are decoded.
+TEST(PictureClaimTest, APictureOfAnyKindThatHoldsWhatItClaimsIsDecoded) {
+    const struct {
+        const char* what;
+        std::string file;
+        int width;
+    } cases[] = {
+        // The seven passes of 64 by 64 at a bit each, each row with its filter.
+        {"grey, a bit, interlaced", Zeros(64, 64, {1, 0, 0, 0, 1}, 632), 64},
+        {"grey and alpha, 16 bits", Zeros(3, 2, {16, 4, 0, 0, 0}, 26), 3},
+        {"a palette", Zeros(3, 2, {8, 3, 0, 0, 0}, 8, {{"PLTE", "\1\2\3"}}), 3},
+        {"a JPEG", Bitmap(1024, 1024).EncodeJpeg(75), 1024},
+    };
+    for (const auto& [what, file, width] : cases) {
+        const std::optional<Bitmap> decoded = Bitmap::Decode(file);
+        ASSERT_TRUE(decoded) << what;
+        EXPECT_EQ(decoded->width, width) << what;
+    }
+}
 
 }  // namespace

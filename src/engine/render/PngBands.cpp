@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <future>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -44,42 +45,62 @@ struct Png {
 
 enum class Verdict { Banded, Other, Broken };
 
-// The header, the listing and the image data, when the file is in bands. A file that is amiss in any way
-// that a reader could mind is another decoder's to judge; only one that claims more rows than its data
-// could hold is broken for every reader.
+// The bits of a pixel, for a colour type and a depth that go together; zero for any other pair.
+int PixelBits(uint8_t colour, uint8_t depth) {
+    const auto among = [&](std::initializer_list<uint8_t> depths) {
+        return std::find(depths.begin(), depths.end(), depth) != depths.end();
+    };
+    switch (colour) {
+        case 0: return among({1, 2, 4, 8, 16}) ? depth : 0;
+        case 2: return among({8, 16}) ? 3 * depth : 0;
+        case 3: return among({1, 2, 4, 8}) ? depth : 0;
+        case 4: return among({8, 16}) ? 2 * depth : 0;
+        case 6: return among({8, 16}) ? 4 * depth : 0;
+        default: return 0;
+    }
+}
+
+// What the image data inflates to, filter bytes and all.
+uint64_t StoredBytes(uint64_t width, uint64_t height, int pixelBits, bool interlaced) {
+    const auto rows = [&](uint64_t across, uint64_t down) {
+        return across && down ? down * ((across * pixelBits + 7) / 8 + 1) : 0;
+    };
+    if (!interlaced) return rows(width, height);
+    // Each pass as its first column and row, and its steps across and down.
+    constexpr uint64_t kPasses[7][4] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
+                                        {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
+    const auto taken = [](uint64_t size, uint64_t first, uint64_t step) {
+        return size > first ? (size - first + step - 1) / step : 0;
+    };
+    uint64_t total = 0;
+    for (const auto& [x, y, across, down] : kPasses)
+        total += rows(taken(width, x, across), taken(height, y, down));
+    return total;
+}
+
+// The header, the listing and the image data, when the file is in bands. Any PNG file is broken for every
+// reader when a chunk runs past its end, when it ends before its end chunk, when it has no image data, when
+// its header is impossible, or when it claims more rows than its data could hold: the decoder for any picture
+// would read on past the end of the file, or allocate all that it claims, before it found out. Otherwise, a
+// file that is amiss in any way that a reader could mind is that decoder's to judge.
 Verdict Parse(std::string_view file, Png& png) {
     if (!file.starts_with(kSignature)) return Verdict::Other;
-    bool listed = false, ended = false, amiss = false;
+    bool listed = false, ended = false, amiss = false, headerSummed = false;
     int images = 0;
-    size_t imageBytes = 0;  // of every image chunk, as far as the file holds it
-    for (size_t at = kSignature.size(); !ended && at < file.size(); at += 12 + BigEndian(file, at)) {
-        if (file.size() - at < 12) {
-            amiss = true;
-            break;
-        }
+    size_t imageBytes = 0;
+    std::string_view header;
+    for (size_t at = kSignature.size(); !ended; at += 12 + BigEndian(file, at)) {
+        if (file.size() - at < 12) return Verdict::Broken;
         const uint32_t length = BigEndian(file, at);
-        const std::string_view kind = file.substr(at + 4, 4);
-        if (length > file.size() - at - 12) {
-            if (kind == "IDAT") imageBytes += file.size() - at - 8;
-            amiss = true;
-            break;
-        }
-        const std::string_view content = file.substr(at + 8, length),
+        if (length > file.size() - at - 12) return Verdict::Broken;
+        const std::string_view kind = file.substr(at + 4, 4), content = file.substr(at + 8, length),
                                checked = file.substr(at + 4, length + 4);
         const bool summed = crc32(0, reinterpret_cast<const Bytef*>(checked.data()),
                                   static_cast<uInt>(checked.size())) == BigEndian(file, at + 8 + length);
         if (at == kSignature.size()) {
-            if (kind != "IHDR" || length != 13 || !summed) return Verdict::Other;
-            const auto byte = [&](size_t i) { return static_cast<uint8_t>(content[i]); };
-            // 8 bits a channel, RGB or RGBA, no interlacing.
-            if (byte(8) != 8 || (byte(9) != 2 && byte(9) != 6) || byte(10) || byte(11) || byte(12))
-                return Verdict::Other;
-            const uint32_t width = BigEndian(content, 0), height = BigEndian(content, 4);
-            if (width == 0 || height == 0 || width > kLongestSide || height > kLongestSide)
-                return Verdict::Other;
-            png.width = static_cast<int>(width);
-            png.height = static_cast<int>(height);
-            png.channels = byte(9) == 6 ? 4 : 3;
+            if (kind != "IHDR" || length != 13) return Verdict::Broken;
+            header = content;
+            headerSummed = summed;
             continue;
         }
         amiss = amiss || !summed || !std::all_of(kind.begin(), kind.end(), IsLetter);
@@ -89,7 +110,7 @@ Verdict Parse(std::string_view file, Png& png) {
             for (size_t i = 0; i + 8 <= length; i += 8)
                 png.bands.push_back({BigEndian(content, i), BigEndian(content, i + 4)});
         } else if (kind == "IDAT") {
-            amiss = amiss || ++images > 1;
+            amiss = ++images > 1 || amiss;
             imageBytes += length;
             png.data = content;
         } else if (kind == "IEND") {
@@ -102,9 +123,21 @@ Verdict Parse(std::string_view file, Png& png) {
             amiss = true;
         }
     }
-    if (!listed) return Verdict::Other;
-    if (png.height * png.Line() > kMostInflated * imageBytes) return Verdict::Broken;
-    if (amiss || !ended || images != 1) return Verdict::Other;
+    const auto byte = [&](size_t i) { return static_cast<uint8_t>(header[i]); };
+    const uint32_t width = BigEndian(header, 0), height = BigEndian(header, 4);
+    const int pixelBits = PixelBits(byte(9), byte(8));
+    if (images == 0 || width == 0 || height == 0 || width > kLongestSide || height > kLongestSide ||
+        pixelBits == 0 || byte(10) || byte(11) || byte(12) > 1) {
+        return Verdict::Broken;
+    }
+    if (StoredBytes(width, height, pixelBits, byte(12)) > kMostInflated * imageBytes) return Verdict::Broken;
+
+    // 8 bits a channel, RGB or RGBA, no interlacing.
+    if (!headerSummed || byte(8) != 8 || (byte(9) != 2 && byte(9) != 6) || byte(12)) return Verdict::Other;
+    png.width = static_cast<int>(width);
+    png.height = static_cast<int>(height);
+    png.channels = byte(9) == 6 ? 4 : 3;
+    if (!listed || amiss || images != 1) return Verdict::Other;
     png.bands.insert(png.bands.begin(), Band{0, 0});
     for (size_t i = 1; i < png.bands.size(); ++i) {
         const Band &before = png.bands[i - 1], &band = png.bands[i];
@@ -171,7 +204,11 @@ struct DecodedBand {
 
 // The band's rows, from exactly the band's part of the data; the first band's part begins with the
 // stream's header, and the last one's ends the stream. The first band's part is where every reader begins,
-// so what is wrong in it is wrong for all of them, not just for the listing.
+// so what is wrong in it is wrong for all of them, not just for the listing. A later part that follows whole
+// bands begins where a reader of the stream would be, between two blocks, and what it inflates to is what
+// that reader sees, so a stream that ends in it before its rows do, runs out in the last part, or gives a
+// filter that no reader knows is damaged for every reader too. Only a part that does not inflate at all may
+// be fine to a reader that has the rows before it: the part may reach back into them.
 DecodedBand DecodeBand(const Png& png, size_t index) {
     DecodedBand band;
     const bool first = index == 0, last = index + 1 == png.bands.size();
@@ -196,10 +233,12 @@ DecodedBand DecodeBand(const Png& png, size_t index) {
         while (stream.avail_out > 0 && result == Z_OK) result = inflate(&stream, Z_SYNC_FLUSH);
         return stream.avail_out == 0;
     };
-    // Where the stream ends early or cannot be inflated at all.
-    const auto judge = [&] {
-        const bool damaged = result == Z_DATA_ERROR || result == Z_NEED_DICT || result == Z_STREAM_END;
-        if (first && damaged) band.outcome = Outcome::Damaged;
+    // Where the stream ends early or cannot be inflated at all; `rowsDone` once the band's rows are out.
+    const auto judge = [&](bool rowsDone) {
+        const bool unreadable = result == Z_DATA_ERROR || result == Z_NEED_DICT;
+        const bool endedEarly = result == Z_STREAM_END && !(last && rowsDone);
+        const bool ranOut = last && !rowsDone && stream.avail_in == 0;
+        if ((first && unreadable) || endedEarly || ranOut) band.outcome = Outcome::Damaged;
     };
 
     // The row above the ones inflated last, then those.
@@ -209,7 +248,7 @@ DecodedBand DecodeBand(const Png& png, size_t index) {
     for (uint32_t y = top; y < end;) {
         const size_t count = std::min<size_t>(atOnce, end - y);
         if (!fill(&lines[line], count * line)) {
-            judge();
+            judge(false);
             return band;
         }
         if (!first) band.sum = adler32(band.sum, &lines[line], static_cast<uInt>(count * line));
@@ -217,7 +256,7 @@ DecodedBand DecodeBand(const Png& png, size_t index) {
             uint8_t* row = &lines[i * line];
             if (!Unfilter(row[0], row + 1, y > top ? row - line + 1 : nullptr, length, png.channels)) {
                 // No reader knows a filter beyond Paeth.
-                if (first && row[0] > 4) band.outcome = Outcome::Damaged;
+                if (row[0] > 4) band.outcome = Outcome::Damaged;
                 return band;
             }
             if ((y - top) % rowsInBlock == 0)
@@ -245,7 +284,7 @@ DecodedBand DecodeBand(const Png& png, size_t index) {
     stream.next_out = &beyond;
     stream.avail_out = 1;
     while (result == Z_OK && stream.avail_out == 1 && stream.avail_in > 0) result = inflate(&stream, Z_BLOCK);
-    judge();
+    judge(true);
     if (band.outcome == Outcome::Damaged || stream.avail_out == 0) return band;
     if (last) {
         // A part without the header ends before the stream's sum, which the part with it would read.
@@ -269,30 +308,30 @@ BandedPng DecodePngBands(std::string_view file) {
     if (verdict != Verdict::Banded) return {.broken = verdict == Verdict::Broken};
 
     std::vector<DecodedBand> decoded(png.bands.size());
-    std::atomic<bool> stop = false;
+    // The first band that is not whole: those after it need not be decoded, but those before it are, since
+    // the file is broken for every reader only if all of them are whole.
+    std::atomic<size_t> firstFailed = png.bands.size();
     const size_t workers = std::min<size_t>(png.bands.size(), UsableProcessors());
     std::vector<std::future<void>> decoding;
     for (size_t worker = 0; worker < workers; ++worker) {
         decoding.push_back(std::async(std::launch::async, [&, worker] {
-            // The first band is always decoded, since it alone can find the stream damaged.
-            for (size_t band = worker; band < png.bands.size() && (band == 0 || !stop); band += workers) {
+            for (size_t band = worker; band < firstFailed; band += workers) {
                 decoded[band] = DecodeBand(png, band);
-                if (decoded[band].outcome != Outcome::Whole) stop = true;
+                if (decoded[band].outcome == Outcome::Whole) continue;
+                size_t failed = firstFailed;
+                while (band < failed && !firstFailed.compare_exchange_weak(failed, band)) {
+                }
             }
         }));
     }
     for (std::future<void>& worker : decoding) worker.get();
-    const auto outcome = [&](Outcome wanted) {
-        return std::any_of(decoded.begin(), decoded.end(),
-                           [&](const DecodedBand& band) { return band.outcome == wanted; });
-    };
-    if (outcome(Outcome::Damaged)) return {.broken = true};
-    if (stop) return {};
+    if (firstFailed < decoded.size()) return {.broken = decoded[firstFailed].outcome == Outcome::Damaged};
 
+    // Every reader checks the stream's sum, once it has all the rows that this decoder has.
     uLong sum = decoded[0].sum;
     for (size_t band = 1; band < decoded.size(); ++band)
         sum = adler32_combine(sum, decoded[band].sum, static_cast<z_off_t>(decoded[band].inflated));
-    if (sum != BigEndian(png.data, png.data.size() - 4)) return {};
+    if (sum != BigEndian(png.data, png.data.size() - 4)) return {.broken = true};
 
     Bitmap bitmap;
     bitmap.width = png.width;

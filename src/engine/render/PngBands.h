@@ -19,9 +19,11 @@ struct BandedPng {
     // Nothing when the file is not an 8-bit RGB or RGBA PNG file in such bands, or when anything in it is
     // amiss: a decoder for any picture is then left to try it, unless `broken`.
     std::optional<Bitmap> picture;
-    // The file is broken for every reader, whatever its listing says: it claims more rows than its data
-    // could inflate to, or its stream is damaged where it begins. Another decoder would allocate the whole
-    // picture that it claims before finding that out.
+    // The PNG file, banded or not, is broken for every reader, whatever its listing says: a chunk runs past
+    // its end, it ends before its end chunk or has no image data, its header is impossible, it claims more
+    // rows than its data could inflate to, or its stream is damaged where the bands read it in order. Another
+    // decoder would read past the end of the file, or allocate the whole picture that it claims, before
+    // finding that out.
     bool broken = false;
 };
 
