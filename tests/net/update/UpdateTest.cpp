@@ -33,6 +33,8 @@ protected:
         SimpleRoutineMgr::Ins().SetBehaviour(Node::Create("host")->Add<RoutineHost>());
         Settings::Ins().update.assetUrl = mServer.Url();
     }
+    // The updater outlives the test, and the next one in this process must find it idle.
+    ~UpdateTest() override { ForgetLists(); }
 
     void Serve(const FileSet& files) {
         for (const auto& [name, bytes] : files) mServer.Serve("/Windows/" + name, bytes);
