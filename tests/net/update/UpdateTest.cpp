@@ -225,7 +225,7 @@ TEST_F(UpdateTest, WhatACutUpdateLeftIsClearedWhenTheNextStarts) {
         Offer({});
         Check();
         EXPECT_TRUE(Ends(UpdateResult::UpToDate)) << after;
-        EXPECT_EQ(ReadFile(File("a")), after);
+        EXPECT_EQ(ReadFile(File("a")), std::string(after));
         EXPECT_TRUE(NothingBesideTheFolder()) << after;
     }
 }
