@@ -1,4 +1,7 @@
 // Content packs and the hot update inside the running game.
+#include <chrono>
+#include <thread>
+
 #include "app/GlobalUIMgrBehaviour.h"
 #include "app/Launch.h"
 #include "config/AppBaseDataVO.h"
@@ -51,6 +54,13 @@ protected:
         StartGame({});
         Step();
     }
+    // The updater outlives the test, and the next one in this process must find it idle.
+    ~ContentTest() override {
+        mUpdater.StopUpdateAssets();
+        mUpdater.LoaclVersion = mUpdater.SvrVersion = std::nullopt;
+        UpdateHelper::PackagePace = mPackagePace;
+        AppBaseDataVO::Ins().VoGameConfig.reset();
+    }
 
     void Check() {
         mUpdater.CheckAsset(
@@ -71,11 +81,25 @@ protected:
         return std::any_of(texts.begin(), texts.end(),
                            [&](const auto& text) { return text->GetText() == words; });
     }
+    // The size of what is being written beside the package, or -1 when there is nothing.
+    static int Arriving() {
+        std::error_code failure;
+        for (const auto& entry :
+             std::filesystem::directory_iterator(Engine::Get().GetFolders().persistent, failure)) {
+            const std::string name = entry.path().filename();
+            // One that takes its place meanwhile has arrived.
+            const auto size = entry.file_size(failure);
+            if (name.starts_with("tarnelo.apk.") && name.ends_with(kPartialSuffix) && !failure)
+                return int(size);
+        }
+        return -1;
+    }
 
     WebServer mServer;
     Device& mDevice = static_cast<Device&>(Host::Get());
     UpdateHelper& mUpdater = UpdateHelper::Ins();
     std::vector<UpdateResult> mResults;
+    const WebPace mPackagePace = UpdateHelper::PackagePace;
 };
 
 struct StallView : OSUIView {
@@ -125,21 +149,11 @@ TEST_F(ContentTest, ANewerApplicationIsDownloadedOnAndroid) {
 }
 
 TEST_F(ContentTest, TheNewApplicationGoesToDiskAsItArrivesAndReplacesTheOldOneWhole) {
-    const std::filesystem::path folder = Engine::Get().GetFolders().persistent,
-                                package = folder / "tarnelo.apk";
-    // The size of what is being written beside the package, or -1 when there is nothing.
-    const auto arriving = [&] {
-        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-            const std::string name = entry.path().filename();
-            if (name.starts_with("tarnelo.apk.") && name.ends_with(kPartialSuffix))
-                return int(entry.file_size());
-        }
-        return -1;
-    };
+    const auto package = Engine::Get().GetFolders().persistent / "tarnelo.apk";
     WriteFile(package, "old");
     mServer.Stall("/game.apk", "new package");
     AnswerPrompt(Platform::Android, "Btn_Config");
-    ASSERT_TRUE(AwaitWorkers([&] { return Step(), arriving() == 5; }));
+    ASSERT_TRUE(AwaitWorkers([&] { return Step(), Arriving() == 5; }));
     EXPECT_EQ(ReadFile(package), "old");
     EXPECT_THAT(mResults, IsEmpty());
 
@@ -147,7 +161,87 @@ TEST_F(ContentTest, TheNewApplicationGoesToDiskAsItArrivesAndReplacesTheOldOneWh
     ASSERT_TRUE(AwaitWorkers([&] { return Step(), !mResults.empty(); }));
     EXPECT_THAT(mResults, ElementsAre(UpdateResult::PackageDownloaded));
     EXPECT_EQ(ReadFile(package), "new package");
-    EXPECT_EQ(arriving(), -1);
+    EXPECT_EQ(Arriving(), -1);
+}
+
+// Each failure is told, the old package stays whole, and the player may try again until it comes.
+TEST_F(ContentTest, AFailedPackageDownloadIsToldAndCanBeTriedAgain) {
+    using namespace std::chrono_literals;
+    constexpr auto kFailed = "游戏包下载失败,是否重新下载?(Tips:取消则退出游戏!)";
+    const auto package = Engine::Get().GetFolders().persistent / "tarnelo.apk";
+    UpdateHelper::PackagePace = {.quiet = 2s, .bytes = 1000, .window = 4s};
+    // Announces `size` bytes and sends the first `sent` of them, at one every tenth of a second with
+    // `slowly`.
+    const auto send = [&](uint64_t size, uint64_t sent, bool slowly = false) {
+        mServer.Handle("/game.apk", [=](const auto&, httplib::Response& response) {
+            response.set_content_provider(size, "application/octet-stream",
+                                          [=](size_t offset, size_t, httplib::DataSink& sink) {
+                                              if (slowly) std::this_thread::sleep_for(100ms);
+                                              return offset < sent && sink.write("x", 1);
+                                          });
+        });
+    };
+    struct Case {
+        const char* failure;
+        std::function<void()> serve;
+        const char* logged;
+    };
+    const Case kCases[] = {
+        {"absent", [] {}, "Android包下载失败: HTTP status 404"},
+        {"cut", [&] { send(100, 50); }, "Android包下载失败: "},
+        {"stalled", [&] { mServer.Stall("/game.apk", std::string(100, 'x')); },
+         "Android包下载失败: No byte came for 2000 ms"},
+        {"trickling", [&] { send(1000, 1000, true); },
+         "Android包下载失败: Fewer than 1000 bytes came in 4000 ms"},
+        {"too long", [&] { send(UpdateHelper::kLargestPackage + 1, 10); },
+         "Android包下载失败: The body is longer than 1073741824 bytes"},
+        {"unwritable",
+         [&] {
+             send(10, 10);
+             std::filesystem::remove(package);
+             WriteFile(package / "in the way", "");
+         },
+         "cannot write"},
+    };
+    WriteFile(package, "old");
+    bool asked = false;
+    for (const auto& [failure, serve, logged] : kCases) {
+        serve();
+        if (std::exchange(asked, true)) {
+            Click(Scene::Get().Find("Btn_List/Btn_Config"));
+        } else {
+            AnswerPrompt(Platform::Android, "Btn_Config");
+        }
+        ASSERT_TRUE(AwaitWorkers([&] { return Step(), mLog.Has(logged); })) << failure;
+        // Past the dialog's scaling, in or out.
+        Wait(1);
+        EXPECT_TRUE(IsShown(kFailed)) << failure;
+        EXPECT_EQ(mLog.Take(logged), 1) << failure;
+        if (std::filesystem::is_regular_file(package)) {
+            EXPECT_EQ(ReadFile(package), "old") << failure;
+        }
+        EXPECT_EQ(Arriving(), -1) << failure;
+        EXPECT_THAT(mResults, IsEmpty()) << failure;
+    }
+
+    std::filesystem::remove_all(package);
+    UpdateHelper::PackagePace = mPackagePace;
+    mServer.Serve("/game.apk", "package");
+    Click(Scene::Get().Find("Btn_List/Btn_Config"));
+    ASSERT_TRUE(AwaitWorkers([&] { return Step(), !mResults.empty(); }));
+    EXPECT_THAT(mResults, ElementsAre(UpdateResult::PackageDownloaded));
+    EXPECT_EQ(ReadFile(package), "package");
+}
+
+TEST_F(ContentTest, RefusingToTryAFailedPackageAgainQuits) {
+    AnswerPrompt(Platform::Android, "Btn_Config");
+    ASSERT_TRUE(
+        AwaitWorkers([&] { return Step(), IsShown("游戏包下载失败,是否重新下载?(Tips:取消则退出游戏!)"); }));
+    mLog.Take("HTTP status 404");
+    Wait(1);
+    Click(Scene::Get().Find("Btn_List/Btn_Cancel"));
+    EXPECT_TRUE(Engine::Get().IsQuitRequested());
+    EXPECT_THAT(mResults, IsEmpty());
 }
 
 TEST_F(ContentTest, OnIPhoneThePromptOpensTheStoreAndRefusingItQuits) {
@@ -174,6 +268,17 @@ TEST_F(StartAfterAKillTest, TheFilesThatACutUpdateSetAsideAreBack) {
     GameModel::Ins().SetPrivacyAgreementDeclared(true);
     StartGame({});
     EXPECT_EQ(ReadFile(live + "/shop/icons.ab"), "old");
+}
+
+// The kill came while the package was on its way, in a process that numbered its partial files its own way.
+TEST_F(StartAfterAKillTest, WhatADownloadOfThePackageLeftIsGone) {
+    const auto folder = Engine::Get().GetFolders().persistent;
+    WriteFile(folder / "tarnelo.apk", "old");
+    WriteFile(folder / ("tarnelo.apk.7" + std::string(kPartialSuffix)), "half of the new");
+    GameModel::Ins().SetPrivacyAgreementDeclared(true);
+    StartGame({});
+    EXPECT_EQ(ReadFile(folder / "tarnelo.apk"), "old");
+    EXPECT_FALSE(std::filesystem::exists(folder / ("tarnelo.apk.7" + std::string(kPartialSuffix))));
 }
 
 }  // namespace

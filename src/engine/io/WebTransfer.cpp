@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <exception>
 #include <memory>
@@ -26,9 +27,12 @@ void Check(CURLcode code) {
     if (code != CURLE_OK) throw std::runtime_error(Web().curl_easy_strerror(code));
 }
 
+using Clock = std::chrono::steady_clock;
+
 class Exchange {
 public:
-    Exchange(const WebCall& call, const BodySink& sink) : mMostBytes(call.mostBytes), mSink(sink) {
+    Exchange(const WebCall& call, const BodySink& sink)
+        : mMostBytes(call.mostBytes), mPace(call.leastPace), mSink(sink) {
         if (!mEasy || !mMulti) Check(CURLE_FAILED_INIT);
         Set(CURLOPT_URL, call.url.c_str());
         Set(CURLOPT_PROTOCOLS_STR, kProtocols);
@@ -48,11 +52,13 @@ public:
 
     WebReply Run(std::stop_token stop, const std::function<void(float)>& progress) {
         const std::stop_callback waker(stop, [this] { Web().curl_multi_wakeup(mMulti.get()); });
+        mLastHeard = mWindowStart = Clock::now();
         while (Advance()) {
             if (stop.stop_requested()) throw std::runtime_error("Request aborted");
+            KeepPace();
             const auto size = Info<curl_off_t>(CURLINFO_CONTENT_LENGTH_DOWNLOAD_T);
             if (progress && size > 0) progress(static_cast<float>(mReceived) / static_cast<float>(size));
-            Web().curl_multi_poll(mMulti.get(), nullptr, 0, kLongestPollMs, nullptr);
+            Web().curl_multi_poll(mMulti.get(), nullptr, 0, PollMs(), nullptr);
         }
         if (mFailure) std::rethrow_exception(mFailure);
         int unread = 0;
@@ -77,7 +83,9 @@ private:
     }
 
     void Take(std::string_view piece) {
-        if (mMostBytes && mReceived + piece.size() > *mMostBytes) {
+        const auto announced = Info<curl_off_t>(CURLINFO_CONTENT_LENGTH_DOWNLOAD_T);
+        if (mMostBytes && (mReceived + piece.size() > *mMostBytes ||
+                           (announced > 0 && static_cast<uint64_t>(announced) > *mMostBytes))) {
             throw std::runtime_error(fmt::format("The body is longer than {} bytes", *mMostBytes));
         }
         mReceived += piece.size();
@@ -105,6 +113,32 @@ private:
         Set(CURLOPT_HTTPHEADER, mHeaders.get());
     }
 
+    // Throws when the body has been quiet for too long, or came too slowly over the window that just ended.
+    void KeepPace() {
+        if (!mPace) return;
+        const auto now = Clock::now();
+        if (mReceived != mHeard) {
+            mHeard = mReceived;
+            mLastHeard = now;
+        }
+        if (now - mLastHeard >= mPace->quiet) {
+            throw std::runtime_error(fmt::format("No byte came for {} ms", mPace->quiet.count()));
+        }
+        if (now - mWindowStart < mPace->window) return;
+        if (mReceived - mWindowReceived < mPace->bytes) {
+            throw std::runtime_error(
+                fmt::format("Fewer than {} bytes came in {} ms", mPace->bytes, mPace->window.count()));
+        }
+        mWindowStart = now;
+        mWindowReceived = mReceived;
+    }
+
+    // Often enough to see a quiet body in good time.
+    int PollMs() const {
+        if (!mPace) return kLongestPollMs;
+        return static_cast<int>(std::clamp<int64_t>(mPace->quiet.count() / 4, 1, kLongestPollMs));
+    }
+
     // False once the transfer has ended.
     bool Advance() {
         int running = 0;
@@ -112,8 +146,11 @@ private:
     }
 
     std::optional<uint64_t> mMostBytes;
+    std::optional<WebPace> mPace;
     const BodySink& mSink;
     uint64_t mReceived = 0;
+    uint64_t mHeard = 0, mWindowReceived = 0;
+    Clock::time_point mLastHeard, mWindowStart;
     std::string mBody;
     std::exception_ptr mFailure;
     Owned<curl_slist, &WebLibrary::curl_slist_free_all> mHeaders;

@@ -12,6 +12,15 @@
 
 namespace engine {
 
+// The least that an exchange must keep up, from its start to its end: one that falls below it fails.
+struct WebPace {
+    // The longest wait for the next byte of the body, or for the first.
+    std::chrono::milliseconds quiet;
+    // The fewest bytes of the body in each `window`, counted from the start.
+    uint64_t bytes = 0;
+    std::chrono::milliseconds window;
+};
+
 struct WebCall {
     struct Upload {
         std::string contentType;
@@ -24,8 +33,11 @@ struct WebCall {
     std::optional<Upload> upload;
     // For the whole exchange; none waits for as long as it takes.
     std::optional<std::chrono::milliseconds> timeout;
-    // A longer body fails the exchange as soon as its excess arrives; none takes any length.
+    // A longer body fails the exchange as soon as its excess arrives, or its length is announced; none takes
+    // any length.
     std::optional<uint64_t> mostBytes;
+    // None lets it go as slowly as the server likes.
+    std::optional<WebPace> leastPace;
 };
 
 struct WebReply {

@@ -31,10 +31,10 @@ namespace {
 constexpr std::string_view kTimeOutTag = "AssetUpdateOutTimeEvent";
 constexpr std::chrono::seconds kListTimeout{20};
 constexpr uint64_t kLargestList = 16 << 20;
-constexpr uint64_t kLargestPackage = uint64_t{1} << 30;
 // What a folder's name takes while it waits to be removed.
 constexpr std::string_view kGoneSuffix = ".gone";
 constexpr auto kBusyToast = "正在更新其他游戏,请稍后...";
+constexpr auto kPackageFailed = "游戏包下载失败,是否重新下载?(Tips:取消则退出游戏!)";
 
 LogMgr& Log() { return LogMgr::Ins(); }
 
@@ -138,6 +138,21 @@ std::mutex& ReadingTurn() {
     return turn;
 }
 
+// A download of the package that was killed leaves what it had written beside it, under a name that no
+// later one need take. Removed at once, since a download that starts next may draw the same name.
+void ClearPackageLeftovers() {
+    const fs::path package = UpdateHelper::AndroidAPkAssetPath();
+    const std::string prefix = package.filename().string() + ".";
+    std::vector<fs::path> leftovers;
+    std::error_code failure;
+    for (fs::directory_iterator walk(package.parent_path(), failure), end; !failure && walk != end;
+         walk.increment(failure)) {
+        const std::string name = walk->path().filename();
+        if (name.starts_with(prefix) && name.ends_with(kPartialSuffix)) leftovers.push_back(walk->path());
+    }
+    for (const fs::path& leftover : leftovers) fs::remove(leftover, failure);
+}
+
 int LastNumber(std::string_view version) {
     int first = 0, last = 0;
     UpdateHelper::GetVersion(version, first, last);
@@ -160,6 +175,7 @@ std::string UpdateHelper::AssetUrl() {
 }
 
 void UpdateHelper::RecoverStagedUpdate() {
+    ClearPackageLeftovers();
     RecoverExchange(PathTool::GetPersistentDataPath(), StagingFolder());
 }
 
@@ -447,8 +463,8 @@ void UpdateHelper::FetchPackage(const Order& order) {
         Log().LogInfo("Android包下载地址为:" + url);
         const auto poll = [this, order](const WebRequest& request) { PollPackage(request, order); };
         // Into the file as it arrives, which is replaced only by the whole of it.
-        const auto request =
-            WebRequest::Save({.url = url, .mostBytes = kLargestPackage}, AndroidAPkAssetPath());
+        const auto request = WebRequest::Save(
+            {.url = url, .mostBytes = kLargestPackage, .leastPace = PackagePace}, AndroidAPkAssetPath());
         mPackageDownload = WWWLoaderHelper::RepeateCallBackDownLoad(request, AssetDownloads::FInterval,
                                                                     Guard(&mUpdate, poll));
     } else if (platform == Platform::IPhone) {
@@ -458,11 +474,18 @@ void UpdateHelper::FetchPackage(const Order& order) {
     }
 }
 
-// A failed write leaves as an exception, which the routine's host logs.
-void UpdateHelper::PollPackage(const WebRequest& request, const Order& order) const {
-    if (request.Unstored()) throw std::runtime_error(request.Error());
-    if (request.Failed()) Log().LogError("Android包下载失败: " + request.Error());
-    if (!request.IsDone() || request.Failed()) return order.Report(RoundToHundredths(request.Progress()));
+// After a failure the player may try again or quit, as the prompt offered. A failed write also leaves as an
+// exception, which the routine's host logs.
+void UpdateHelper::PollPackage(const WebRequest& request, const Order& order) {
+    if (!request.IsDone() || request.Failed()) order.Report(RoundToHundredths(request.Progress()));
+    if (!request.IsDone()) return;
+    if (request.Failed()) {
+        if (!request.Unstored()) Log().LogError("Android包下载失败: " + request.Error());
+        TipsPanelMediator::Show(kPackageFailed, Guard(&mUpdate, [this, order] { FetchPackage(order); }),
+                                [] { Engine::Get().Quit(); });
+        if (request.Unstored()) throw std::runtime_error(request.Error());
+        return;
+    }
     order.Report(1.0f);
     order.Report(UpdateResult::PackageDownloaded);
 }

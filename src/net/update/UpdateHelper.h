@@ -3,6 +3,7 @@
 // lists (reading, comparing, gathering the new folder) runs on jobs.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -13,6 +14,7 @@
 
 #include "config/Modes.h"
 #include "engine/Ref.h"
+#include "engine/io/WebTransfer.h"
 #include "engine/scene/Routine.h"
 #include "net/update/Retries.h"
 #include "net/update/VersionInfo.h"
@@ -37,8 +39,16 @@ public:
     static std::string AssetUrl();
     static std::string AndroidAPkAssetPath();
     // Before anything reads the downloaded files: ends what a kill left of an update's last step, so that
-    // they are those of one version or the other. Throws std::system_error.
+    // they are those of one version or the other, and removes what a killed download of the package left.
+    // Throws std::system_error.
     static void RecoverStagedUpdate();
+
+    // A longer package fails its download.
+    static constexpr uint64_t kLargestPackage = uint64_t{1} << 30;
+    // What a package download must keep up, or it fails: a byte at least every half minute, and 2 MiB in
+    // each minute, at which a package of 150 MB takes an hour and a quarter. Tests shorten it.
+    static inline engine::WebPace PackagePace{
+        .quiet = std::chrono::seconds(30), .bytes = 2 << 20, .window = std::chrono::minutes(1)};
 
     // `outTimer` limits the whole update, lists and downloads, in seconds, when it is above 0. While an
     // update runs this only shows a toast. Without an asset server everything counts as up to date. A
@@ -100,7 +110,7 @@ private:
 
     void UpdataMaxVersionHandle(const Order& order);
     void FetchPackage(const Order& order);
-    void PollPackage(const engine::WebRequest& request, const Order& order) const;
+    void PollPackage(const engine::WebRequest& request, const Order& order);
 
     bool _isUse = false;
     // Renewed when an update ends, so that no late answer starts it again.

@@ -1,3 +1,5 @@
+#include <atomic>
+
 #include <nlohmann/json.hpp>
 
 #include "config/AppBaseDataVO.h"
@@ -128,6 +130,24 @@ TEST_F(WebLoaderTest, AFileIsReplacedOnlyByAWholeBody) {
     EXPECT_EQ(ReadFile(file), "old");
     EXPECT_EQ(download("/whole", file), 1);
     EXPECT_EQ(ReadFile(file), "new bytes");
+}
+
+// What may have replaced the file since must stay.
+TEST_F(WebLoaderTest, ASaveStoppedAsItsLastBytesArriveLeavesTheFile) {
+    mServer.Stall("/file", "new bytes");
+    const auto file = mFolder / "file";
+    WriteFile(file, "old");
+    std::atomic<size_t> heard = 0;
+    std::atomic<WebRequest*> stopping = nullptr;
+    const auto request = WebRequest::Save({mServer.Url("/file")}, file, {}, [&](std::string_view piece) {
+        if ((heard += piece.size()) == 9) stopping.load()->Abort();
+    });
+    stopping = request.get();
+    ASSERT_TRUE(AwaitWorkers([&] { return heard == 4; }));
+    mServer.Release();
+    ASSERT_TRUE(AwaitWorkers([&] { return request->IsDone(); }));
+    EXPECT_TRUE(request->Failed());
+    EXPECT_EQ(ReadFile(file), "old");
 }
 
 TEST_F(WebLoaderTest, PicturesAreCachedUntilDroppedOrFetchedAgain) {

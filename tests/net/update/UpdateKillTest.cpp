@@ -82,6 +82,8 @@ int VersionOnDevice() {
 TEST_F(UpdateKillTest, AKillAtAnyMomentOfAnUpdateLeavesTheOldVersionOrTheNew) {
     Random random(FromEnvironment("PLINKORA_SEED", 1));
     int before = 0;
+    // By whether folders were swapped in one step, since each way must land versions.
+    int landed[2] = {};
     for (int kill = 0; kill < FromEnvironment("PLINKORA_KILLS", 20); ++kill) {
         SCOPED_TRACE("kill " + std::to_string(kill));
         const bool swapInOneStep = kill % 2 == 0;
@@ -92,9 +94,13 @@ TEST_F(UpdateKillTest, AKillAtAnyMomentOfAnUpdateLeavesTheOldVersionOrTheNew) {
         UpdateHelper::RecoverStagedUpdate();
         const int after = VersionOnDevice();
         EXPECT_GE(after, before);
+        landed[swapInOneStep] += after - before;
         before = after;
     }
-    std::cout << "versions that landed: " << before << "\n";
+    std::cout << "versions that landed: " << landed[true] << " swapped in one step, " << landed[false]
+              << " by renames\n";
+    EXPECT_GT(landed[true], 0);
+    EXPECT_GT(landed[false], 0);
 }
 
 }  // namespace

@@ -33,6 +33,8 @@ protected:
         SimpleRoutineMgr::Ins().SetBehaviour(Node::Create("host")->Add<RoutineHost>());
         Settings::Ins().update.assetUrl = mServer.Url();
     }
+    // The updater outlives the test, and the next one in this process must find it idle.
+    ~UpdateTest() override { ForgetLists(); }
 
     void Serve(const FileSet& files) {
         for (const auto& [name, bytes] : files) mServer.Serve("/Windows/" + name, bytes);
@@ -77,19 +79,33 @@ protected:
     // Once the removals that run beside the game are over.
     bool NothingBesideTheFolder() {
         return AwaitWorkers([&] {
-            const auto names = FilesOnDevice();
-            return std::none_of(names.begin(), names.end(),
-                                [](const std::string& name) { return name.starts_with("../Android"); });
+            const auto names = Walk(Engine::Get().GetFolders().persistent);
+            return names && std::none_of(names->begin(), names->end(), [](const std::string& name) {
+                       return name.starts_with("../Android");
+                   });
         });
     }
-    // Relative to the folder that the game reads.
+    // Relative to the folder that the game reads. Walked again while a removal beside the game spoils it.
     static std::set<std::string> FilesOnDevice(
         const fs::path& below = Engine::Get().GetFolders().persistent) {
-        std::set<std::string> names;
-        std::error_code absent;
-        for (const auto& entry : fs::recursive_directory_iterator(below, absent)) {
-            if (entry.is_regular_file()) names.insert(entry.path().lexically_relative(File("")));
+        for (int attempt = 0; attempt < 1000; ++attempt) {
+            if (auto names = Walk(below)) return *names;
         }
+        throw std::runtime_error("cannot walk " + below.string());
+    }
+    // Nothing when something below changed under the walk; empty when there is no such folder.
+    static std::optional<std::set<std::string>> Walk(const fs::path& below) {
+        std::set<std::string> names;
+        std::error_code failure;
+        fs::recursive_directory_iterator walk(below, failure);
+        if (failure)
+            return failure == std::errc::no_such_file_or_directory ? std::optional(names) : std::nullopt;
+        for (const fs::recursive_directory_iterator end; walk != end; walk.increment(failure)) {
+            if (failure) return std::nullopt;
+            if (walk->is_regular_file(failure)) names.insert(walk->path().lexically_relative(File("")));
+            if (failure) return std::nullopt;
+        }
+        if (failure) return std::nullopt;
         return names;
     }
 
@@ -211,11 +227,28 @@ TEST_F(UpdateTest, TheTimeOutEndsEverythingAndTheNextRunCompletes) {
 }
 
 TEST_F(UpdateTest, WhatACutUpdateLeftIsClearedWhenTheNextStarts) {
-    WriteFile(Staged("replaced"), "old");
-    Offer({});
-    Check();
-    EXPECT_TRUE(Ends(UpdateResult::UpToDate));
-    EXPECT_TRUE(NothingBesideTheFolder());
+    struct Case {
+        const char *live, *aside, *staged;
+        const char* after;
+    };
+    const Case kCases[] = {
+        {"1", nullptr, "2", "1"},
+        {"1", "0", "2", "1"},      // what stood aside stays, once another version is in place
+        {nullptr, "0", "2", "0"},  // cut between the renames, where folders cannot be swapped in one step
+    };
+    const std::string aside = PathTool::GetPersistentDataPath() + kAsideSuffix;
+    for (const auto& [live, old, staged, after] : kCases) {
+        ForgetLists();
+        for (const fs::path& folder : {File(""), fs::path(aside), Staged("")}) fs::remove_all(folder);
+        if (live) WriteFile(File("a"), live);
+        if (old) WriteFile(aside + "/a", old);
+        WriteFile(Staged("a"), staged);
+        Offer({});
+        Check();
+        EXPECT_TRUE(Ends(UpdateResult::UpToDate)) << after;
+        EXPECT_EQ(ReadFile(File("a")), std::string(after));
+        EXPECT_TRUE(NothingBesideTheFolder()) << after;
+    }
 }
 
 TEST_F(UpdateTest, AListThatNamesAFileTwiceIsRefusedUntilTheServerMendsIt) {
