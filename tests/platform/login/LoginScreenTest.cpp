@@ -152,8 +152,7 @@ TEST_F(LoginScreenTest, AnAssetUpdateShowsItsProgressInPlaceOfTheButtons) {
 
     // Without a callback there is no game to wait for.
     Raise("UpdateGameAssets", {SvrType::Hall, nullptr});
-    Step(2);
-    EXPECT_EQ(Buttons().size(), 3u);
+    ASSERT_TRUE(runUntil([&] { return Buttons().size() == 3u; }));
     EXPECT_EQ(SpinnerText(), "hidden");
     EXPECT_EQ(entered, 1);
 }
