@@ -18,6 +18,8 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(Pcre2 REQUIRED IMPORTED_TARGET libpcre2-16)
 pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer)
 pkg_check_modules(Toml REQUIRED IMPORTED_TARGET tomlplusplus)
+# The window's own messages to itself, where SDL draws on an X server.
+pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
 pkg_check_modules(Zip REQUIRED IMPORTED_TARGET libzip)
 
 find_package(GTest REQUIRED)

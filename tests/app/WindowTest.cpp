@@ -4,7 +4,9 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sys/wait.h>
+#include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <csignal>
@@ -12,11 +14,14 @@
 #include <fstream>
 #include <future>
 #include <map>
+#include <random>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "engine/Math.h"
 #include "engine/io/Files.h"
+#include "engine/render/Bitmap.h"
 #include "support/PictureDifference.h"
 #include "support/TempFolder.h"
 
@@ -96,6 +101,17 @@ public:
         return false;
     }
     void Resize(Vec2i size) { Shell(fmt::format("xdotool windowsize {} {} {}", mWindow, size.x, size.y)); }
+    // Pointer and focus, as a player's.
+    void Press(Vec2i point) { Shell(fmt::format("xdotool mousemove {} {} mousedown 1", point.x, point.y)); }
+    void Release(Vec2i point) { Shell(fmt::format("xdotool mousemove {} {} mouseup 1", point.x, point.y)); }
+    void Click(Vec2i point) {
+        Press(point);
+        std::this_thread::sleep_for(100ms);
+        Release(point);
+    }
+    // To the desktop itself, or back to the game's window; the window system takes its time to say so.
+    void FocusAway() { Shell("xdotool windowfocus $(xdotool search --maxdepth 0 --name '')"); }
+    void FocusBack() { Shell("xdotool windowfocus " + mWindow); }
     bool Lives() const {
         std::ifstream stat(fmt::format("/proc/{}/stat", mGame));
         std::string pid, name, state;
@@ -222,6 +238,113 @@ TEST(WindowTest, DraggedToAnySizeItLivesAndShowsWhatItShowsThereWhenReachedAnoth
     for (size_t step = 0; step < std::min(pixels.pictures.size(), renderer.pictures.size()); ++step) {
         ExpectAlike(renderer.pictures[step], pixels.pictures[step], NameOf(step) + " under each painter");
     }
+}
+
+// A storm of sizes as a player dragging an edge to and fro makes them, each frame's size differing from the
+// one that it was begun at: at random, some faster than a frame and some slower. The seed is fixed, so a
+// failure can be seen again.
+constexpr int kStormResizes = 40;
+constexpr auto kLongestStormPause = 150ms;
+constexpr Vec2i kSmallestWindow{180, 320};
+
+Played Storm(bool withOpenGl) {
+    const TempFolder folder;
+    Desktop desktop(folder, withOpenGl);
+    Played played;
+    if (!desktop.Opened()) return {"the window never opened\n" + desktop.Log()};
+    played.pictures.push_back(desktop.Settled(kOpening));
+    std::mt19937 random(withOpenGl ? 26 : 25);
+    std::uniform_int_distribution<int> width(kSmallestWindow.x, kDesktop.x),
+        height(kSmallestWindow.y, kDesktop.y);
+    std::uniform_int_distribution<int> pause(0, static_cast<int>(kLongestStormPause / 1ms));
+    for (int resize = 1; resize <= kStormResizes; ++resize) {
+        const Vec2i size{width(random), height(random)};
+        desktop.Resize(size);
+        std::this_thread::sleep_for(pause(random) * 1ms);
+        if (!desktop.Lives()) {
+            played.failure = fmt::format("the game ended at resize {}, to {}x{}\n{}", resize, size.x, size.y,
+                                         desktop.Log());
+            return played;
+        }
+    }
+    desktop.Resize(kOpening);
+    played.pictures.push_back(desktop.Settled(kOpening));
+    if (!desktop.Lives()) played.failure = "the game ended after the storm\n" + desktop.Log();
+    return played;
+}
+
+TEST(WindowTest, AStormOfRandomResizesLeavesItAliveAndShowingWhatItShowedBefore) {
+    auto drawnByRenderer = std::async(std::launch::async, [] { return Storm(true); });
+    const Played pixels = Storm(false);
+    const Played renderer = drawnByRenderer.get();
+    for (const auto& [run, painter] :
+         {std::pair{&renderer, "OpenGL"}, std::pair{&pixels, "the pixel painter"}}) {
+        ASSERT_EQ(run->failure, "") << "under " << painter;
+        ASSERT_EQ(run->pictures.size(), 2u) << "under " << painter;
+        EXPECT_EQ(BlackPixels(run->pictures.back()), 0) << "under " << painter;
+        ExpectAlike(run->pictures.front(), run->pictures.back(),
+                    fmt::format("after the storm under {}", painter));
+    }
+}
+
+// Where the game shows a control on its first screen, in screen units from the top left, as the driver finds
+// it.
+engine::Vec2 CentreOf(const std::string& key) {
+    const TempFolder probe;
+    const std::string command = fmt::format(
+        "cd '{}' && printf 'wait 2\\ntree\\n' | '{}/plinkora-drive' --data-dir data 2>/dev/null >answers",
+        probe.Path().string(), std::filesystem::read_symlink("/proc/self/exe").parent_path().string());
+    if (WEXITSTATUS(std::system(command.c_str())) != 0) return {-1, -1};
+    const std::string answers = engine::ReadFile(probe / "answers").value_or("");
+    const auto tree = nlohmann::json::parse(answers.substr(answers.rfind('{', answers.find("\"nodes\""))));
+    engine::Vec2 centre{-1, -1};
+    for (const auto& node : tree["nodes"]) {
+        if (node.value("key", "") != key) continue;
+        const auto& rect = node["rect"];
+        centre = {rect[0].get<float>() + rect[2].get<float>() / 2,
+                  rect[1].get<float>() + rect[3].get<float>() / 2};
+    }
+    return centre;
+}
+
+// On the first screen, a point of its background.
+constexpr engine::Vec2 kNowhere{20, 20};
+
+// A point in screen units, in the window's pixels from the desktop's top left, the window being at its
+// corner.
+Vec2i InWindow(Vec2i window, engine::Vec2 units) {
+    constexpr engine::Vec2 kScreen{720, 1280};
+    const float scale = std::min(window.x / kScreen.x, window.y / kScreen.y);
+    return (engine::Vec2(window) - kScreen * scale) / 2.0f + units * scale + 0.5f;
+}
+
+TEST(WindowTest, APressCountsAfterAResizeAndAfterAChangeOfFocusTookTheLastOneAway) {
+    const engine::Vec2 button = CentreOf("BtnAgreement");
+    ASSERT_GE(button.x, 0) << "the first screen has no agreement button";
+    const TempFolder folder;
+    Desktop desktop(folder, false);
+    ASSERT_TRUE(desktop.Opened()) << desktop.Log();
+    constexpr Vec2i kResized{400, 700};
+    desktop.Settled(kOpening);
+    desktop.Resize(kResized);
+    const Bitmap first = desktop.Settled(kResized);
+    const Vec2i at = InWindow(kResized, button);
+
+    // Pressed where nothing answers, then another window takes the focus, and the button goes up over the
+    // desktop beside.
+    desktop.Press(InWindow(kResized, kNowhere));
+    desktop.FocusAway();
+    std::this_thread::sleep_for(500ms);
+    desktop.Release({kDesktop.x - 10, kDesktop.y - 10});
+    desktop.FocusBack();
+    std::this_thread::sleep_for(500ms);
+    ExpectAlike(first, desktop.Settled(kResized), "after a press that the change of focus took away");
+
+    desktop.Click(at);
+    const Bitmap opened = desktop.Settled(kResized);
+    EXPECT_GT(PictureDifference(first, opened).apart, first.pixels.size() / 10)
+        << "the press after the change of focus opened nothing\n"
+        << desktop.Log();
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <filesystem>
 #include <future>
 #include <optional>
@@ -15,6 +14,7 @@
 #include "engine/sdl/MutedStandardError.h"
 #include "engine/sdl/PixelPainter.h"
 #include "engine/sdl/RendererPainter.h"
+#include "engine/sdl/WindowPlacement.h"
 
 // Last, for it brings the X server's names.
 #include <SDL_syswm.h>
@@ -23,9 +23,8 @@
 namespace engine {
 namespace {
 
-// Of the desktop's height, at the start.
-constexpr float kWindowShare = 0.9f;
-constexpr float kSmallestScale = 0.25f;
+// Until the window shows, its frame is not known: room is kept for a tall title bar and thin sides.
+constexpr sdl::WindowFrame kLikelyFrame{.top = 48, .left = 4, .bottom = 4, .right = 4};
 constexpr const char* kNoDisplay = "there is no display; start the game from a desktop, or set DISPLAY";
 
 // SDL falls back to drawing nowhere without a word.
@@ -35,10 +34,15 @@ bool HasRealDisplay() {
     return (driver != "offscreen" && driver != "dummy") || (asked && driver == asked);
 }
 
+// What panels leave of the desktop that the window is on.
+sdl::PixelRect UsableArea(SDL_Window* window, Vec2 screenSize) {
+    SDL_Rect desktop{0, 0, static_cast<int>(screenSize.x), static_cast<int>(screenSize.y)};
+    SDL_GetDisplayUsableBounds(window ? std::max(SDL_GetWindowDisplayIndex(window), 0) : 0, &desktop);
+    return {{desktop.x, desktop.y}, {desktop.w, desktop.h}};
+}
+
 float StartingScale(Vec2 screenSize) {
-    SDL_Rect desktop{0, 0, 0, static_cast<int>(screenSize.y)};
-    SDL_GetDisplayUsableBounds(0, &desktop);
-    return std::clamp(std::floor(kWindowShare * desktop.h) / screenSize.y, kSmallestScale, 1.0f);
+    return sdl::WindowScale(screenSize, UsableArea(nullptr, screenSize), kLikelyFrame);
 }
 
 // Without a graphics card's driver, OpenGL is drawn by the processor anyway: through a shader compiler,
@@ -62,17 +66,17 @@ bool HasGraphicsCard() {
 }
 
 sdl::Owned<SDL_Window> OpenWindow(const std::string& title, Vec2 screenSize, bool withOpenGl) {
-    const Vec2i size = screenSize * StartingScale(screenSize) + 0.5f;
+    const sdl::PixelRect place = sdl::PlaceWindow(screenSize, UsableArea(nullptr, screenSize), kLikelyFrame);
     // Asking for OpenGL now spares the renderer making the window a second time. The painter shows the window
     // with its first frame: until then, it would be black.
     const auto create = [&](Uint32 drawing) {
         return SDL_CreateWindow(
-            title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+            title.c_str(), place.corner.x, place.corner.y, place.size.x, place.size.y,
             drawing | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     };
     SDL_Window* opened = withOpenGl ? create(SDL_WINDOW_OPENGL) : nullptr;
     auto window = sdl::Own(opened ? opened : create(0), "open the window");
-    const Vec2i smallest = screenSize * kSmallestScale;
+    const Vec2i smallest = screenSize * sdl::kSmallestWindowScale;
     SDL_SetWindowMinimumSize(window.get(), smallest.x, smallest.y);
     return window;
 }
@@ -86,6 +90,33 @@ int EventSourceOf(SDL_Window* window) {
         return ConnectionNumber(info.info.x11.display);
 #endif
     return -1;
+}
+
+// SDL holds the pointer from a press to its release, and lets go of it when the focus goes: the release may
+// then reach another window, and SDL, which still counts the button as down, would drop the next press as a
+// repeat. So the window tells itself of the release, where it was last seen.
+void LetGoOfTheButton(SDL_Window* window) {
+    int x = 0, y = 0;
+    if (!(SDL_GetMouseState(&x, &y) & SDL_BUTTON_LMASK)) return;
+#ifdef SDL_VIDEO_DRIVER_X11
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+    ::Display* display = info.info.x11.display;
+    XEvent release{};
+    release.xbutton = {.type = ButtonRelease,
+                       .display = display,
+                       .window = info.info.x11.window,
+                       .root = DefaultRootWindow(display),
+                       .time = CurrentTime,
+                       .x = x,
+                       .y = y,
+                       .state = Button1Mask,
+                       .button = Button1,
+                       .same_screen = True};
+    XSendEvent(display, info.info.x11.window, False, ButtonReleaseMask, &release);
+    XFlush(display);
+#endif
 }
 
 std::unique_ptr<sdl::Painter> PainterFor(SDL_Window* window, bool withOpenGl) {
@@ -159,8 +190,12 @@ void Window::OpenWhile(const std::string& title, const std::function<void()>& st
 }
 
 void Window::Alert(const std::string& title, const std::string& text) const {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(),
-                             mDevice ? mDevice->window.get() : nullptr);
+    // A box over a hidden window would be placed by that window's corner counted twice, partly off the
+    // desktop; with no parent it is centred on the desktop.
+    SDL_Window* parent = mDevice && (SDL_GetWindowFlags(mDevice->window.get()) & SDL_WINDOW_SHOWN)
+                             ? mDevice->window.get()
+                             : nullptr;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), parent);
 }
 
 void Window::SetIcon(const Bitmap& icon) {
@@ -250,6 +285,10 @@ void Window::HandleWindow(int change) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
             mFocused = false;
             Input::Get().LosePointer();
+            LetGoOfTheButton(mDevice->window.get());
+            break;
+        case SDL_WINDOWEVENT_SHOWN:
+            if (!std::exchange(mFitted, true)) FitFrame();
             break;
         case SDL_WINDOWEVENT_MINIMIZED: mShowing = false; break;
         case SDL_WINDOWEVENT_RESTORED:
@@ -262,6 +301,23 @@ void Window::HandleWindow(int change) {
             mDrawAtOnce = true;
             break;
     }
+}
+
+void Window::FitFrame() {
+    SDL_Window* window = mDevice->window.get();
+    sdl::WindowFrame frame;
+    if (SDL_GetWindowBordersSize(window, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0) return;
+    sdl::PixelRect now;
+    SDL_GetWindowPosition(window, &now.corner.x, &now.corner.y);
+    SDL_GetWindowSize(window, &now.size.x, &now.size.y);
+    const Vec2 screenSize = Screen::Get().Size();
+    const sdl::PixelRect usable = UsableArea(window, screenSize);
+    if (sdl::IsWhollyWithin(now, frame, usable)) return;
+    // A frame taller than the room kept for it: the window is made to fit, never larger than it opened.
+    sdl::PixelRect fitted = sdl::PlaceWindow(screenSize, usable, frame);
+    fitted.size = {std::min(fitted.size.x, now.size.x), std::min(fitted.size.y, now.size.y)};
+    SDL_SetWindowSize(window, fitted.size.x, fitted.size.y);
+    SDL_SetWindowPosition(window, fitted.corner.x, fitted.corner.y);
 }
 
 float Window::PixelScale(Vec2 screenSize) const {

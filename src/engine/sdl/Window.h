@@ -49,6 +49,8 @@ private:
     void WaitUntil(Clock::time_point due, Engine& engine);
     void Handle(const SDL_Event& event, Engine& engine);
     void HandleWindow(int change);
+    // Once the window shows and its frame is known: makes the two fit within the desktop.
+    void FitFrame();
     Vec2i Corner(Vec2 screenSize) const;
     // From shares of the window's size.
     Vec2 ToWorld(Vec2 share) const;
@@ -58,6 +60,7 @@ private:
     std::unique_ptr<Device> mDevice;
     bool mShowing = false;
     bool mFocused = true;
+    bool mFitted = false;
     // Whether an event since the last frame asks for the window to be drawn again at once.
     bool mDrawAtOnce = false;
     // What the window system's messages arrive on, to wait on between frames; -1 where there is none.
