@@ -4,7 +4,9 @@ usage: window.py BUILD_FOLDER [--peer COMMAND]
 
 Each desktop is measured on its own: one small enough that the game draws its 1x sheets, one tall enough for
 the 2x sheets. Then the doors into the first level are timed frame by frame, in the window that the smaller
-desktop opens and in one enlarged to the height of a larger desktop. With --peer, another program (a command line, run through the shell) is launched in turn with
+desktop opens and in one enlarged to the height of a larger desktop. Last, under each painter, the hall's
+window is resized across the size at which the 2x sheets take over, and the longest gap between its frames is
+timed. With --peer, another program (a command line, run through the shell) is launched in turn with
 the game and the bare window, and its start and memory are printed beside theirs.
 """
 
@@ -52,6 +54,17 @@ DOORS_RUNS = 3
 DOORS_SECONDS = 2.6
 DOORS_MEDIAN_MS = 17
 DOORS_LONGEST_MS = 34
+# The hall's memory: within 5 MB of that of the build before the hall readied the play screen's pictures, which
+# held 42.5 and 44.0 MB there.
+HALL_MEMORY_MB = {(1920, 1080): 42.5 + 5, (1280, 1400): 44.0 + 5}
+# A window resized across the size at which the game draws its 2x sheets: on a desktop where it opens at that
+# size, shrunk a step and grown back, then dragged by its corner across and back, a step a frame.
+CROSSING_DESKTOP = (2560, 1440)
+CROSSING_STEP = 20
+CROSSING_DRAG = list(range(1240, 1321, 8))
+CROSSING_RUNS = 3
+CROSSING_LONGEST_MS = 34
+PAINTERS = {"the pixel painter": {}, "OpenGL": {"SDL_RENDER_DRIVER": "opengl"}}
 
 
 def window_size(desktop):
@@ -257,6 +270,43 @@ def measure_doors(desktop, folder):
           f"(to reach: {DOORS_MEDIAN_MS} ms median, {DOORS_LONGEST_MS} ms longest)")
 
 
+def crossing_gaps(desktop, folder, environment):
+    """The longest gap between frames, in milliseconds, as the hall's window is shrunk across the size of the
+    screen, grown back, and dragged by its corner across and back."""
+    store_consent(folder / "player")
+    frames = FrameCount(folder)
+    sized = lambda height: [str(round(height * SCREEN[0] / SCREEN[1])), str(height)]
+    with running([BUILD / "plinkora", "--data-dir", folder / "player"], {**frames.environment, **environment}):
+        desktop.shown()
+        window = subprocess.run(["xdotool", "search", "--sync", "--name", "^Plinkora$"], check=True,
+                                capture_output=True, text=True).stdout.split()[0]
+        time.sleep(HALL_SECONDS)
+        longest = []
+        drag = CROSSING_DRAG + CROSSING_DRAG[-2::-1]
+        for heights in ([SCREEN[1] - CROSSING_STEP], [SCREEN[1]], drag):
+            steps = [word for height in heights for word in ["windowsize", window, *sized(height), "sleep", "0.016"]]
+            first, start = frames.read(), time.monotonic()
+            subprocess.run(["xdotool", *steps], check=True)
+            end = time.monotonic()
+            time.sleep(1)
+            times = [at for at in frames.times_since(first) if at <= end + 0.5]
+            # Between the frames shown until half a second after the last change, and until the first of them.
+            gaps = [(later - earlier) * 1000 for earlier, later in zip(times, times[1:])]
+            longest.append(max(gaps + [(times[0] - start) * 1000 if times else 1000]))
+    return longest
+
+
+def measure_crossing(desktop, folder):
+    for painter, environment in PAINTERS.items():
+        runs = [crossing_gaps(desktop, folder, environment) for _ in range(CROSSING_RUNS)]
+        shrunk, grown, dragged = (statistics.median(run[i] for run in runs) for i in range(3))
+        print(f"desktop {'%dx%d' % desktop.size}, the hall's window resized across "
+              f"{SCREEN[0]}x{SCREEN[1]}, {painter}")
+        print(f"  longest gap between frames    {shrunk:.0f} ms shrunk, {grown:.0f} ms grown, {dragged:.0f} ms "
+              f"dragged by its corner (runs: {'; '.join(', '.join(f'{gap:.0f}' for gap in run) for run in runs)})"
+              f" (to reach: {CROSSING_LONGEST_MS} ms)")
+
+
 def way_to_level(folder, level):
     """The points to click, from the hall on, as the driver finds them."""
     points = []
@@ -310,6 +360,7 @@ def measure(desktop, folder, peer):
     points = way_to_level(folder / "player", level)
     with running(game, frames.environment) as process:
         figures["hall"] = moving_cost(process, frames, HALL_SECONDS)
+        figures["hall memory"] = resident_megabytes(process)
         for point in points:
             desktop.click(point)
             time.sleep(2)
@@ -326,6 +377,8 @@ def measure(desktop, folder, peer):
           f"window's {launch['bare']:.0f} ms (to reach: {source} {target_ms:.0f} ms, and {BARE_LAUNCH_SHARE} x)")
     print(f"  memory on the consent screen  {figures['memory']:.0f} MB, {figures['memory'] - bare_memory:.0f} MB "
           f"above the bare window (to reach: {target_mb:.0f} MB, {MEMORY_SHARE[desktop.size]:.1f} x {source})")
+    print(f"  memory in the hall            {figures['hall memory']:.1f} MB (to reach: "
+          f"{HALL_MEMORY_MB[desktop.size]:.1f} MB)")
     print(f"  memory on level {level}          {figures['level memory']:.0f} MB, "
           f"{figures['level memory'] - bare_memory:.0f} MB above the bare window (to reach: {BARE_MEMORY_ABOVE_MB} MB)")
     print(f"  the still consent screen      {figures['still'] * 100:.2f} % of a core (to reach: {STILL_SHARE:.0%})")
@@ -342,22 +395,30 @@ def main():
     parser.add_argument("build", type=Path)
     parser.add_argument("--peer", help="a command line to compare with, run through the shell")
     parser.add_argument("--doors", action="store_true", help="only time the doors")
+    parser.add_argument("--crossing", action="store_true", help="only time the resizes across the screen's size")
     options = parser.parse_args()
     BUILD = options.build
     # Sound is mixed as on a desktop, for nobody.
     os.environ["SDL_AUDIODRIVER"] = "dummy"
-    for size in [] if options.doors else DESKTOPS:
+    for size in [] if options.doors or options.crossing else DESKTOPS:
         with tempfile.TemporaryDirectory() as folder:
             desktop = Desktop(folder, size)
             try:
                 measure(desktop, Path(folder), options.peer)
             finally:
                 desktop.close()
-    for size, window in DOORS:
+    for size, window in [] if options.crossing else DOORS:
         with tempfile.TemporaryDirectory() as folder:
             desktop = Desktop(folder, size, window)
             try:
                 measure_doors(desktop, Path(folder))
+            finally:
+                desktop.close()
+    if not options.doors:
+        with tempfile.TemporaryDirectory() as folder:
+            desktop = Desktop(folder, CROSSING_DESKTOP)
+            try:
+                measure_crossing(desktop, Path(folder))
             finally:
                 desktop.close()
 
