@@ -13,6 +13,8 @@ namespace {
 
 constexpr const char* kContent = "【洛屿科技】尊敬的用户，您的验证码是：{0}，请勿泄露！";
 constexpr std::chrono::seconds kTimeout{20};
+// A code and a line of detail.
+constexpr uint64_t kLongestReply = 65'536;
 
 // A gateway that refuses a key tends to quote it.
 void LogWithoutKey(std::string line) {
@@ -51,7 +53,8 @@ void SMSVerificationMgr::SendSmsVerification(std::string_view phoneNumber, std::
 
 void SMSVerificationMgr::HttpPost(const std::string& Url, const std::string& postDataStr,
                                   const Verdict& act) {
-    const engine::WebReply reply = engine::Transfer({Url, {{WebForm::kContentType, postDataStr}}, kTimeout});
+    const engine::WebReply reply =
+        engine::Transfer({Url, {{WebForm::kContentType, postDataStr}}, kTimeout, kLongestReply});
     if (reply.status == 0) throw std::runtime_error("cannot reach the SMS gateway: " + reply.error);
     if (const auto code = ReadCode(reply); code && act) act(*code == "1");
 }

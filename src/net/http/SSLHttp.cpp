@@ -8,12 +8,14 @@ namespace Vorn::NetWork {
 namespace {
 
 constexpr std::chrono::milliseconds kTimeout{20'000};
+// As much as the plain client reads.
+constexpr uint64_t kLongestReply = 1'048'576;
 
 }  // namespace
 
 void SSLHttp::Visit(const std::string& url, std::stop_token shutdown) {
     const size_t mark = url.find('?');
-    engine::WebCall call{.url = url.substr(0, mark), .timeout = kTimeout};
+    engine::WebCall call{.url = url.substr(0, mark), .timeout = kTimeout, .mostBytes = kLongestReply};
     // A byte body is posted whether or not there is a query.
     if (SendData) {
         call.upload = {kByteBodyType, *SendData};

@@ -1,7 +1,9 @@
+#include "net/http/SSLHttp.h"
 #include "net/http/raw/CAsyncTcpClient.h"
 #include "net/http/raw/CNetProxy.h"
 #include "net/http/raw/SimpleHttp.h"
 #include "support/EngineTest.h"
+#include "support/OpensslCommand.h"
 #include "support/WebServer.h"
 
 using namespace std::string_literals;
@@ -85,6 +87,21 @@ TEST_F(RawClientTest, HostileAddressesAndRepliesEndInAnError) {
     EXPECT_THAT(Outcome(mServer.Url("/huge")), testing::StartsWith("Exception: the reply is incomplete"));
     EXPECT_EQ(Outcome(WebServer::DeadUrl()), "Exception: Connection refused");
     EXPECT_EQ(mLog.Take("connect1: end 127.0.0.1:1  "), 1);
+}
+
+TEST_F(RawClientTest, OverHttpsAReplyLongerThanThePlainOneMayBeIsAnErrorToo) {
+    const OpensslCommand openssl;
+    openssl.MakeCertificate("server", "IP:127.0.0.1");
+    openssl.Trust("server");
+    WebServer secure(openssl.folder / "server.crt", openssl.folder / "server.key");
+    secure.Serve("/huge", std::string(1'100'000, 'x'));
+
+    const auto visit = [&](IWebRequest&& client) {
+        client.SyncVisit(secure.Url("/huge"));
+        return client.getError().value_or("no error");
+    };
+    EXPECT_THAT(visit(SimpleHttp()), testing::HasSubstr("The body is longer than"));
+    EXPECT_THAT(visit(SSLHttp()), testing::HasSubstr("The body is longer than"));
 }
 
 TEST_F(RawClientTest, CancellingOrShuttingDownEndsAStalledVisit) {

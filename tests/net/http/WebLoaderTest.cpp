@@ -268,6 +268,7 @@ TEST_F(WebLoaderTest, AnSmsCannotAddFieldsAndItsKeyStaysOutOfTheLog) {
     EXPECT_EQ(send(R"({"code":"1"})", "{9}"), "yes");
     EXPECT_EQ(send(R"({"code":0,"detail":"bad key )" + key + "\"}"), "no");
     EXPECT_EQ(send("{}") + send("\"" + key), "");
+    EXPECT_THROW(send(std::string(1 << 20, ' ')), std::runtime_error);
     EXPECT_TRUE(mLog.Has("bad key"));
     EXPECT_FALSE(mLog.Has(key));
 

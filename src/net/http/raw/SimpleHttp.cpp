@@ -109,7 +109,7 @@ std::optional<RawReply> SimpleHttp::Exchange(const Url& url) const {
 
 // A redirect or a resend may lead to HTTPS, which must never be spoken to in the clear.
 RawReply SimpleHttp::ExchangeSecurely(const Url& url) const {
-    WebCall call{url.text};
+    WebCall call{.url = url.text, .mostBytes = kReplyLimit};
     if (const std::optional<Body> body = BodyFor(url)) {
         call.url = url.text.substr(0, url.text.find('?'));
         call.upload = {body->contentType, std::string(body->bytes)};
