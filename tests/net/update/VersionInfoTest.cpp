@@ -61,6 +61,13 @@ private:
     int64_t mStart;
 };
 
+// The race detector keeps four bytes of its own beside each byte that the program touches.
+#ifdef __SANITIZE_THREAD__
+constexpr int64_t kTouched = 5;
+#else
+constexpr int64_t kTouched = 1;
+#endif
+
 // The parser keeps the brackets that it has read since the last plain value, so a run of them costs up to
 // twice its text; a tree of them costs tens of times.
 TEST(VersionInfoTest, ValuesThatTheListIgnoresCostLittleMoreThanTheirText) {
@@ -72,7 +79,7 @@ TEST(VersionInfoTest, ValuesThatTheListIgnoresCostLittleMoreThanTheirText) {
             R"({"Extra": [)" + ignored + R"(], "Configs": [{"Path": "a", "Extra": [)" + ignored + "]}]}";
         const ResidentPeak peak;
         EXPECT_EQ(VersionInfo::Parse(text), (VersionInfo{"", {{.Path = "a"}}})) << wide;
-        EXPECT_LT(peak.Growth(), 3 * std::ssize(text)) << wide;
+        EXPECT_LT(peak.Growth(), 3 * kTouched * std::ssize(text)) << wide;
     }
 }
 
