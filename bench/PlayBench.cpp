@@ -2,10 +2,15 @@
 
 #include <benchmark/benchmark.h>
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <chrono>
+#include <optional>
+#include <random>
 
 #include "config/MessageDef.h"
+#include "engine/Time.h"
 #include "engine/render/Screen.h"
 #include "engine/sdl/PixelPainter.h"
 #include "game/GameModel.h"
@@ -139,5 +144,39 @@ void PointerToTile(benchmark::State& state) {
     state.counters["frames_late"] = late;
 }
 BENCHMARK(PointerToTile)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// How long a full time bar lasts when frames come unevenly, as a real window's do: mostly a 60th of a second
+// give or take a few milliseconds, and now and then a long one. Against the level's own time, it should end
+// late by less than the longest frame, and never early. The start is read off the bar at its first tick.
+void LevelClockAtUnevenFrames(benchmark::State& state) {
+    constexpr double kJitter = 0.003, kLongFrame = 0.05;
+    constexpr int kLongFrameEvery = 50;
+    Table& table = Table::Get();
+    Player& player = table.player;
+    std::mt19937 random(1);
+    std::uniform_real_distribution<double> jitter(-kJitter, kJitter);
+    double latest = -1e9, earliest = 1e9;
+    for (auto _ : state) {
+        table.Restart();
+        player.WaitForRest();
+        const LevelClock& clock = player.Parts().clock;
+        // A clock left running by an earlier level drains from this level's start; otherwise the first pair
+        // starts it, and its refill is lost on a full bar.
+        if (clock.Fill() == 1) player.Make(HintedDrag(Snapshot(player.Cards())).value());
+        std::optional<double> started;
+        for (int frame = 1; clock.Fill() > 0; ++frame) {
+            player.Drive().Step(frame % kLongFrameEvery ? Driver::kFrame + jitter(random) : kLongFrame);
+            if (!started && clock.Fill() < 1)
+                started = Time::Game() - (1 - static_cast<double>(clock.Fill())) * clock.FullBarSeconds();
+        }
+        const double over = Time::Game() - *started - clock.FullBarSeconds();
+        latest = std::max(latest, over);
+        earliest = std::min(earliest, over);
+    }
+    state.counters["latest_ms"] = latest * 1000;
+    state.counters["earliest_ms"] = earliest * 1000;
+    state.SetLabel(fmt::format("to reach: ends 0 to {:.0f} ms late", kLongFrame * 1000));
+}
+BENCHMARK(LevelClockAtUnevenFrames)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -7,7 +7,9 @@ the 2x sheets. Then the doors into the first level are timed frame by frame, in 
 desktop opens and in one enlarged to the height of a larger desktop. Last, under each painter, the hall's
 window is resized across the size at which the 2x sheets take over, and the longest gap between its frames is
 timed. With --peer, another program (a command line, run through the shell) is launched in turn with
-the game and the bare window, and its start and memory are printed beside theirs.
+the game and the bare window, and its start and memory are printed beside theirs: its start is taken as the
+moment when its screen last changed before it stayed still, since a peer may show a new picture at each start.
+The peer is given a session bus of its own where there is none.
 """
 
 import argparse
@@ -35,6 +37,8 @@ LAUNCHES = 7
 HALL_SECONDS = 4
 LEVEL_SECONDS = 16
 MEASURED_SECONDS = 5
+# A first screen that stays the same this long is taken as shown.
+STILL_SECONDS = 1
 
 # The targets. The peer's launch and memory, where no peer is given, are those of an earlier run.
 LAUNCH_MS = {(1920, 1080): 336, (1280, 1400): 273}
@@ -65,6 +69,11 @@ CROSSING_DRAG = list(range(1240, 1321, 8))
 CROSSING_RUNS = 3
 CROSSING_LONGEST_MS = 34
 PAINTERS = {"the pixel painter": {}, "OpenGL": {"SDL_RENDER_DRIVER": "opengl"}}
+# The doors again in the larger window, the game confined to one processor: the painter then keeps no threads
+# of its own, which one processor could not run beside the frame anyway, and the frames stay within the same
+# targets.
+ONE_CORE = ("taskset", "-c", "0")
+ONE_CORE_THREADS = 4
 
 
 def window_size(desktop):
@@ -184,15 +193,47 @@ def processor_seconds(process):
     return sum(int(thread.read_text().split()[0]) for thread in threads) / 1e9
 
 
-def launch_milliseconds(desktop, command, settled, shell=False):
-    """From the start of the process until the screen shows what it settles on."""
+def launch_milliseconds(desktop, command, settled, shell=False, environment=None):
+    """From the start of the process until the screen shows what it settles on. With nothing to settle on,
+    as for a peer that deals a new board at each start, until the picture that then stays still came."""
     start = time.perf_counter()
-    with running(command, shell=shell):
+    with running(command, environment, shell=shell):
+        if settled is None:
+            return still_since(desktop, start, command)
         while desktop.glance() != settled:
             if time.perf_counter() - start > 10:
                 sys.exit(f"{command} never showed its first screen")
             time.sleep(0.001)
         return (time.perf_counter() - start) * 1000
+
+
+def still_since(desktop, start, command):
+    """In milliseconds from `start`, when the screen last changed before it stayed still, not black, for
+    STILL_SECONDS."""
+    last, changed = desktop.glance(), time.perf_counter()
+    while time.perf_counter() - changed < STILL_SECONDS or not any(map(any, last)):
+        if time.perf_counter() - start > 10 + STILL_SECONDS:
+            sys.exit(f"{command} never showed a still first screen")
+        time.sleep(0.001)
+        now = desktop.glance()
+        if now != last:
+            last, changed = now, time.perf_counter()
+    return (changed - start) * 1000
+
+
+@contextmanager
+def session_bus():
+    """The session bus that a desktop program expects, for the peer: the one there is, or one of its own."""
+    if os.environ.get("DBUS_SESSION_BUS_ADDRESS") or not shutil.which("dbus-daemon"):
+        yield {}
+        return
+    daemon = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                              stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    try:
+        yield {"DBUS_SESSION_BUS_ADDRESS": daemon.stdout.readline().strip()}
+    finally:
+        daemon.terminate()
+        daemon.wait()
 
 
 def largest_level():
@@ -242,12 +283,13 @@ def start_button(folder):
     return x + width / 2, y + height / 2
 
 
-def door_gaps(desktop, folder):
-    """The gaps between frames, in milliseconds, from the press of the start button through the doors."""
+def door_gaps(desktop, folder, prefix=()):
+    """The gaps between frames, in milliseconds, from the press of the start button through the doors, and the
+    threads that the game then has. `prefix` comes before the game's command line."""
     store_consent(folder / "player")
     button = start_button(folder / "player")
     frames = FrameCount(folder)
-    with running([BUILD / "plinkora", "--data-dir", folder / "player"], frames.environment):
+    with running([*prefix, BUILD / "plinkora", "--data-dir", folder / "player"], frames.environment) as process:
         desktop.shown()
         desktop.fit()
         time.sleep(HALL_SECONDS)
@@ -255,19 +297,23 @@ def door_gaps(desktop, folder):
         desktop.click(button)
         time.sleep(DOORS_SECONDS + 0.5)
         times = [at for at in frames.times_since(first) if at <= pressed + DOORS_SECONDS]
-    return [(later - earlier) * 1000 for earlier, later in zip(times, times[1:])]
+        threads = len(list(Path(f"/proc/{process.pid}/task").iterdir()))
+    return [(later - earlier) * 1000 for earlier, later in zip(times, times[1:])], threads
 
 
-def measure_doors(desktop, folder):
-    medians, longest = [], []
+def measure_doors(desktop, folder, one_core=False):
+    medians, longest, threads = [], [], 0
     for _ in range(DOORS_RUNS):
-        gaps = door_gaps(desktop, folder)
+        gaps, threads = door_gaps(desktop, folder, ONE_CORE if one_core else ())
         medians.append(statistics.median(gaps))
         longest.append(max(gaps))
-    print(f"desktop {'%dx%d' % desktop.size}, window {'%dx%d' % desktop.window}, the doors into the first level")
+    where = ", on one core" if one_core else ""
+    print(f"desktop {'%dx%d' % desktop.size}, window {'%dx%d' % desktop.window}, the doors into the first level{where}")
     print(f"  gap between frames            {statistics.median(medians):.1f} ms median, longest "
           f"{statistics.median(longest):.0f} ms (runs: {', '.join(f'{gap:.0f}' for gap in longest)}) "
           f"(to reach: {DOORS_MEDIAN_MS} ms median, {DOORS_LONGEST_MS} ms longest)")
+    if one_core:
+        print(f"  threads after the doors       {threads} (to reach: {ONE_CORE_THREADS} or fewer)")
 
 
 def crossing_gaps(desktop, folder, environment):
@@ -328,7 +374,7 @@ def moving_cost(process, frames, settle):
     return (processor_seconds(process) - seconds) / length, (frames.read() - presented) / length
 
 
-def measure(desktop, folder, peer):
+def measure(desktop, folder, peer, bus):
     bare = [BUILD / "bare-window", *desktop.window]
     game = [BUILD / "plinkora", "--data-dir", folder / "player"]
     frames = FrameCount(folder)
@@ -343,8 +389,9 @@ def measure(desktop, folder, peer):
         time.sleep(MEASURED_SECONDS)
         figures["still"] = (processor_seconds(process) - before) / MEASURED_SECONDS
     if peer:
-        with running(peer, shell=True) as process:
-            peer_screen, figures["peer memory"] = desktop.settled(), resident_megabytes(process)
+        with running(peer, bus, shell=True) as process:
+            desktop.settled()
+            figures["peer memory"] = resident_megabytes(process)
 
     times = {"bare": [], "game": [], "peer": []}
     for _ in range(LAUNCHES):
@@ -352,7 +399,7 @@ def measure(desktop, folder, peer):
         times["bare"].append(launch_milliseconds(desktop, bare, bare_screen))
         times["game"].append(launch_milliseconds(desktop, game, consent_screen))
         if peer:
-            times["peer"].append(launch_milliseconds(desktop, peer, peer_screen, shell=True))
+            times["peer"].append(launch_milliseconds(desktop, peer, None, shell=True, environment=bus))
     launch = {name: statistics.median(values) for name, values in times.items() if values}
 
     level = largest_level()
@@ -404,14 +451,16 @@ def main():
         with tempfile.TemporaryDirectory() as folder:
             desktop = Desktop(folder, size)
             try:
-                measure(desktop, Path(folder), options.peer)
+                with session_bus() as bus:
+                    measure(desktop, Path(folder), options.peer, bus)
             finally:
                 desktop.close()
-    for size, window in [] if options.crossing else DOORS:
+    doors = [] if options.crossing else [*((door, False) for door in DOORS), (DOORS[-1], True)]
+    for (size, window), one_core in doors:
         with tempfile.TemporaryDirectory() as folder:
             desktop = Desktop(folder, size, window)
             try:
-                measure_doors(desktop, Path(folder))
+                measure_doors(desktop, Path(folder), one_core)
             finally:
                 desktop.close()
     if not options.doors:
