@@ -287,13 +287,18 @@ TEST_F(ConnectionTest, ADisconnectAndAShutdownEndBlockedWorkersInSilence) {
 }
 
 TEST_F(ConnectionTest, AQuitDuringAFloodOfSmallFramesLeavesNoWorkerBehind) {
+    bool fullRead = false;
+    const std::string fullReadLine = "Recv->[Count=" + std::to_string(TcpConnection::BUFFER_SIZE) + "]";
+    LocalMsgMgrBehaviour::Ins()->RegLocalMsgHandler(
+        LocalMsgIdConstants::SHOW_MSG_VIEW,
+        {&mOwner, [&](int, const Boxed& line) { fullRead = fullRead || line.Text() == fullReadLine; }});
     ASSERT_TRUE(Connect());
     const std::string frame = NoticeFrame("");
     std::string flood;
     while (flood.size() < 4 * TcpConnection::BUFFER_SIZE) flood += frame;
     mServer.Send(flood);
-    // Past the first buffer's worth: the receiver now spends nearly all of its time cutting a full one.
-    ASSERT_TRUE(AwaitNotices(TcpConnection::BUFFER_SIZE / frame.size() + 1));
+    // Once a read fills the buffer, the receiver has tens of thousands of frames to cut.
+    ASSERT_TRUE(AwaitWorkers([&] { return mServer.Unsent(), fullRead; }));
 
     // Each worker holds the link, and with it the client's socket, to its end.
     const int connected = OpenSockets();
