@@ -81,8 +81,9 @@ uint64_t StoredBytes(uint64_t width, uint64_t height, int pixelBits, bool interl
 // The header, the listing and the image data, when the file is in bands. Any PNG file is broken for every
 // reader when a chunk runs past its end, when it ends before its end chunk, when it has no image data, when
 // its header is impossible, or when it claims more rows than its data could hold: the decoder for any picture
-// would read on past the end of the file, or allocate all that it claims, before it found out. Otherwise, a
-// file that is amiss in any way that a reader could mind is that decoder's to judge.
+// would read on past the end of the file for good, or allocate all that it claims, before it found out. A
+// file that stops after its image data is as cut short as any other. Otherwise, a file that is amiss in any
+// way that a reader could mind is that decoder's to judge.
 Verdict Parse(std::string_view file, Png& png) {
     if (!file.starts_with(kSignature)) return Verdict::Other;
     bool listed = false, ended = false, amiss = false, headerSummed = false;
@@ -319,8 +320,7 @@ BandedPng DecodePngBands(std::string_view file) {
                 decoded[band] = DecodeBand(png, band);
                 if (decoded[band].outcome == Outcome::Whole) continue;
                 size_t failed = firstFailed;
-                while (band < failed && !firstFailed.compare_exchange_weak(failed, band)) {
-                }
+                while (band < failed && !firstFailed.compare_exchange_weak(failed, band)) continue;
             }
         }));
     }
