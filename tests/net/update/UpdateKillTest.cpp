@@ -82,9 +82,11 @@ int VersionOnDevice() {
 TEST_F(UpdateKillTest, AKillAtAnyMomentOfAnUpdateLeavesTheOldVersionOrTheNew) {
     Random random(FromEnvironment("PLINKORA_SEED", 1));
     int before = 0;
-    // By whether folders were swapped in one step, since each way must land versions.
+    // By whether folders were swapped in one step, since each way must land versions. A busy machine lands
+    // few before each kill, so a way that has landed none yet is given more.
     int landed[2] = {};
-    for (int kill = 0; kill < FromEnvironment("PLINKORA_KILLS", 20); ++kill) {
+    const int kills = FromEnvironment("PLINKORA_KILLS", 20);
+    for (int kill = 0; kill < kills || (kill < 3 * kills && !(landed[true] && landed[false])); ++kill) {
         SCOPED_TRACE("kill " + std::to_string(kill));
         const bool swapInOneStep = kill % 2 == 0;
         const int microseconds = random.Range(1, 200000);
