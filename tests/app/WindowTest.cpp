@@ -267,8 +267,14 @@ Played Storm(bool withOpenGl) {
             return played;
         }
     }
+    // A slow frame may leave what the last size showed still for longer than the wait for a settled picture.
     desktop.Resize(kOpening);
-    played.pictures.push_back(desktop.Settled(kOpening));
+    Bitmap last = desktop.Settled(kOpening);
+    for (int tries = 0; tries < 10 && PictureDifference(played.pictures.front(), last).apart >
+                                          last.pixels.size() / kApartShare;
+         ++tries)
+        last = desktop.Settled(kOpening);
+    played.pictures.push_back(std::move(last));
     if (!desktop.Lives()) played.failure = "the game ended after the storm\n" + desktop.Log();
     return played;
 }
@@ -325,9 +331,14 @@ TEST(WindowTest, APressCountsAfterAResizeAndAfterAChangeOfFocusTookTheLastOneAwa
     Desktop desktop(folder, false);
     ASSERT_TRUE(desktop.Opened()) << desktop.Log();
     constexpr Vec2i kResized{400, 700};
-    desktop.Settled(kOpening);
+    // What the server shows there before the game has drawn at the new size; a slow frame may leave it
+    // still for longer than the wait for a settled picture.
+    const Bitmap unresized = desktop.Settled(kResized);
     desktop.Resize(kResized);
-    const Bitmap first = desktop.Settled(kResized);
+    Bitmap first = desktop.Settled(kResized);
+    for (int tries = 0; tries < 10 && PictureDifference(first, unresized).apart < first.pixels.size() / 10;
+         ++tries)
+        first = desktop.Settled(kResized);
     const Vec2i at = InWindow(kResized, button);
 
     // Pressed where nothing answers, then another window takes the focus, and the button goes up over the
