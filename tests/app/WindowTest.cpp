@@ -52,6 +52,8 @@ constexpr size_t kApartShare = 1000;
 // A frame of the unoptimised build at the largest size, with its textures made again, takes a few seconds.
 constexpr auto kLongestFrame = 20s;
 constexpr auto kSettled = 1s;
+// How many times a picture that still shows the window's former size is waited on again.
+constexpr int kRedrawTries = 10;
 
 // The letterbox is dark green: black is what the server shows where the window has not been drawn.
 size_t BlackPixels(const Bitmap& picture) {
@@ -101,6 +103,19 @@ public:
         return false;
     }
     void Resize(Vec2i size) { Shell(fmt::format("xdotool windowsize {} {} {}", mWindow, size.x, size.y)); }
+    // Resized, the picture once the game has drawn at the new size. Until then the server shows what the
+    // window showed before, cut to the new size, and a slow frame may leave that still for longer than
+    // `Settled` waits.
+    Bitmap ResizedAndSettled(Vec2i size) {
+        const Bitmap before = Look(size);
+        Resize(size);
+        Bitmap after = Settled(size);
+        for (int tries = 0; tries < kRedrawTries &&
+                            PictureDifference(before, after).apart <= after.pixels.size() / kApartShare;
+             ++tries)
+            after = Settled(size);
+        return after;
+    }
     // Pointer and focus, as a player's.
     void Press(Vec2i point) { Shell(fmt::format("xdotool mousemove {} {} mousedown 1", point.x, point.y)); }
     void Release(Vec2i point) { Shell(fmt::format("xdotool mousemove {} {} mouseup 1", point.x, point.y)); }
@@ -191,8 +206,7 @@ Played Play(bool withOpenGl) {
     if (!desktop.Opened()) return {"the window never opened\n" + desktop.Log()};
     played.pictures.push_back(desktop.Settled(kOpening));
     for (const Vec2i size : kSizes) {
-        desktop.Resize(size);
-        played.pictures.push_back(desktop.Settled(size));
+        played.pictures.push_back(desktop.ResizedAndSettled(size));
         if (!desktop.Lives()) {
             played.failure = fmt::format("the game ended at {}x{}\n{}", size.x, size.y, desktop.Log());
             break;
@@ -267,8 +281,7 @@ Played Storm(bool withOpenGl) {
             return played;
         }
     }
-    desktop.Resize(kOpening);
-    played.pictures.push_back(desktop.Settled(kOpening));
+    played.pictures.push_back(desktop.ResizedAndSettled(kOpening));
     if (!desktop.Lives()) played.failure = "the game ended after the storm\n" + desktop.Log();
     return played;
 }
@@ -326,8 +339,7 @@ TEST(WindowTest, APressCountsAfterAResizeAndAfterAChangeOfFocusTookTheLastOneAwa
     ASSERT_TRUE(desktop.Opened()) << desktop.Log();
     constexpr Vec2i kResized{400, 700};
     desktop.Settled(kOpening);
-    desktop.Resize(kResized);
-    const Bitmap first = desktop.Settled(kResized);
+    const Bitmap first = desktop.ResizedAndSettled(kResized);
     const Vec2i at = InWindow(kResized, button);
 
     // Pressed where nothing answers, then another window takes the focus, and the button goes up over the

@@ -116,6 +116,8 @@ void LetGoOfTheButton(SDL_Window* window) {
                        .same_screen = True};
     XSendEvent(display, info.info.x11.window, False, ButtonReleaseMask, &release);
     XFlush(display);
+#else
+    (void)window;
 #endif
 }
 
