@@ -156,8 +156,14 @@ std::optional<Snapped> Snap(Vec2 position) {
     return Snapped{OnGrid(position.x), OnGrid(position.y)};
 }
 
-// Rounded down and up, for a positive divisor.
+// Rounded down and up, for a positive divisor. Within a canvas both fit 64 bits, whose division is far
+// quicker; only corners far out need the rest.
 Wide FloorDivide(Wide dividend, Wide divisor) {
+    constexpr Wide kLeast = INT64_MIN + 1, kMost = INT64_MAX;
+    if (dividend >= kLeast && dividend <= kMost && divisor <= kMost) {
+        const auto narrow = static_cast<int64_t>(dividend), by = static_cast<int64_t>(divisor);
+        return narrow / by - (narrow % by < 0 ? 1 : 0);
+    }
     const Wide quotient = dividend / divisor;
     return quotient - (dividend % divisor < 0 ? 1 : 0);
 }
@@ -348,6 +354,10 @@ void DrawSpanWide(uint32_t* row, int count, const Texels& image, int64_t s, int6
         const __m128i lower = _mm_setr_epi32(
             static_cast<int32_t>(bottom[across.first]), static_cast<int32_t>(nextBottom[nextAcross.first]),
             static_cast<int32_t>(bottom[across.second]), static_cast<int32_t>(nextBottom[nextAcross.second]));
+        // Clear all round, for both: nothing to mix, and nothing to lay on them.
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(_mm_or_si128(upper, lower), 24), zero)) ==
+            0xFFFF)
+            continue;
         const auto twice = [](uint32_t first, uint32_t second) {
             const auto a = static_cast<int16_t>(first), b = static_cast<int16_t>(second);
             return _mm_setr_epi16(a, a, a, a, b, b, b, b);
