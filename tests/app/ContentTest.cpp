@@ -81,18 +81,24 @@ protected:
         return std::any_of(texts.begin(), texts.end(),
                            [&](const auto& text) { return text->GetText() == words; });
     }
-    // The size of what is being written beside the package, or -1 when there is nothing.
+    // The size of what is being written beside the package, or -1 when there is nothing. A walk that the
+    // download spoils is walked again.
     static int Arriving() {
-        std::error_code failure;
-        for (const auto& entry :
-             std::filesystem::directory_iterator(Engine::Get().GetFolders().persistent, failure)) {
-            const std::string name = entry.path().filename();
-            // One that takes its place meanwhile has arrived.
-            const auto size = entry.file_size(failure);
-            if (name.starts_with("tarnelo.apk.") && name.ends_with(kPartialSuffix) && !failure)
-                return int(size);
+        for (;;) {
+            int size = -1;
+            std::error_code failure;
+            std::filesystem::directory_iterator walk(Engine::Get().GetFolders().persistent, failure);
+            for (const std::filesystem::directory_iterator end; !failure && walk != end;
+                 walk.increment(failure)) {
+                const std::string name = walk->path().filename();
+                // One that takes its place meanwhile has arrived.
+                std::error_code gone;
+                const auto bytes = walk->file_size(gone);
+                if (name.starts_with("tarnelo.apk.") && name.ends_with(kPartialSuffix) && !gone)
+                    size = int(bytes);
+            }
+            if (!failure || failure == std::errc::no_such_file_or_directory) return size;
         }
-        return -1;
     }
 
     WebServer mServer;

@@ -55,7 +55,8 @@ public:
     // damaged version file, one that lists a path twice for the kind, or a file that cannot be written logs
     // an error and gives no result; the helper then stays busy until it is stopped. What arrives waits
     // apart, and takes the place of the files on the device as a whole, with its version file, once all of
-    // it is there. Each update first clears what one that was cut short left.
+    // it is there. Each update first clears what one that was cut short left. A download of a new
+    // application that fails, stalls or crawls asks the player to try it again or quit.
     void CheckAsset(SvrType type, ProgressAction intervalAction, ResultAction successAction, float outTimer);
     void StopUpdateAssets();
     void ChangeScenesHandle();
