@@ -134,17 +134,23 @@ public:
     }
 
     // The window's picture once it has stayed the same for a while with no black pixel; failing that, as it
-    // is after the longest that a frame may take.
+    // is after the longest that a frame may take. A picture may settle over several frames (one that stands
+    // in while another is decoded, say), and on a loaded machine a frame of the unoptimised build may outlast
+    // `kSettled`: it is still only when it has stayed the same for twice as long as it took to change before.
     Bitmap Settled(Vec2i size) const {
         Bitmap last = Look(size);
         auto same = Clock::now();
+        Clock::duration slowest{0};
         for (const auto start = same; Clock::now() - start < kLongestFrame;) {
             std::this_thread::sleep_for(kSettled / 4);
             Bitmap now = Look(size);
+            const auto at = Clock::now();
             if (now.pixels != last.pixels) {
+                slowest = std::max(slowest, at - same);
                 last = std::move(now);
-                same = Clock::now();
-            } else if (Clock::now() - same >= kSettled && BlackPixels(last) == 0) {
+                same = at;
+            } else if (at - same >= std::max<Clock::duration>(kSettled, 2 * slowest) &&
+                       BlackPixels(last) == 0) {
                 break;
             }
         }
