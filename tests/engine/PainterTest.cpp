@@ -100,6 +100,35 @@ sdl::Owned<SDL_Window> HiddenWindow(Vec2i size = kSize) {
     return sdl::Own(SDL_CreateWindow("", 0, 0, size.x, size.y, SDL_WINDOW_HIDDEN), "open a window");
 }
 
+// A glyph page of 32x32 texels whose left half is drawn on and whose right half is filled in later, as a
+// page is when glyphs are added to it.
+struct GlyphPage {
+    std::shared_ptr<Texture> page = [] {
+        Bitmap half(32, 32);
+        for (int y = 0; y < 32; ++y) {
+            for (int x = 0; x < 16; ++x)
+                std::ranges::copy(std::array<uint8_t, 4>{250, 40, 20, 255}, half.At(x, y));
+        }
+        return std::make_shared<Texture>(std::move(half));
+    }();
+
+    // Texels from `left` to `right`, which sampling reaches up to half a texel beyond.
+    DrawList::Batch From(Rect world, int left, int right) const {
+        DrawList::Batch batch = Quad(world, kWhite, page.get());
+        for (DrawList::Point& point : batch.points) point.uv.x = (left + point.uv.x * (right - left)) / 32;
+        return batch;
+    }
+    void FillInTheRightHalf() const {
+        Bitmap& filled = page->FillIn({16, 0, 16, 32});
+        for (int y = 0; y < 32; ++y) {
+            for (int x = 16; x < 32; ++x) {
+                std::ranges::copy(std::array<uint8_t, 4>{20, 60, 250, static_cast<uint8_t>(8 * y)},
+                                  filled.At(x, y));
+            }
+        }
+    }
+};
+
 template <class Kind>
 class PainterTest : public testing::Test {
 protected:
@@ -234,28 +263,13 @@ TYPED_TEST(PainterTest, PicturesDecodedOnAnotherThreadAreTheOnesDrawn) {
 // it as soon as it is drawn from.
 TYPED_TEST(PainterTest, APartFilledInShowsWhereItIsDrawn) {
     auto& mPainter = this->mPainter;
-    Bitmap half(32, 32);
-    for (int y = 0; y < 32; ++y) {
-        for (int x = 0; x < 16; ++x)
-            std::ranges::copy(std::array<uint8_t, 4>{250, 40, 20, 255}, half.At(x, y));
-    }
-    const auto page = std::make_shared<Texture>(std::move(half));
-    const auto from = [&](Rect world, int left, int right) {
-        DrawList::Batch batch = Quad(world, kWhite, page.get());
-        for (DrawList::Point& point : batch.points) point.uv.x = (left + point.uv.x * (right - left)) / 32;
-        return batch;
-    };
+    const GlyphPage glyphs;
     DrawList frame{.screenSize = Vec2(kSize)};
-    frame.batches = {Quad({0, 0, 96, 128}, {40, 120, 90, 255}), from({6, 6, 30, 30}, 0, 15)};
+    frame.batches = {Quad({0, 0, 96, 128}, {40, 120, 90, 255}), glyphs.From({6, 6, 30, 30}, 0, 15)};
     mPainter.Present(frame, 1, {0, 0});
 
-    Bitmap& filled = page->FillIn({16, 0, 16, 32});
-    for (int y = 0; y < 32; ++y) {
-        for (int x = 16; x < 32; ++x)
-            std::ranges::copy(std::array<uint8_t, 4>{20, 60, 250, static_cast<uint8_t>(8 * y)},
-                              filled.At(x, y));
-    }
-    frame.batches.push_back(from({50, 20, 30, 30}, 16, 32));
+    glyphs.FillInTheRightHalf();
+    frame.batches.push_back(glyphs.From({50, 20, 30, 30}, 16, 32));
     mPainter.Present(frame, 1, {0, 0});
 
     const sdl::Owned<SDL_Window> window = HiddenWindow();
@@ -467,34 +481,17 @@ TEST(PixelPainterTest, APartFilledInIsDrawnWithoutDrawingTheRestAgain) {
     const Video video;
     const sdl::Owned<SDL_Window> window = HiddenWindow();
     sdl::PixelPainter painter(window.get());
-    Bitmap half(32, 32);
-    for (int y = 0; y < 32; ++y) {
-        for (int x = 0; x < 16; ++x)
-            std::ranges::copy(std::array<uint8_t, 4>{250, 40, 20, 255}, half.At(x, y));
-    }
-    const auto page = std::make_shared<Texture>(std::move(half));
-    // Texels from `left` to `right`, which sampling reaches up to half a texel beyond.
-    const auto from = [&](Rect world, int left, int right) {
-        DrawList::Batch batch = Quad(world, kWhite, page.get());
-        for (DrawList::Point& point : batch.points) point.uv.x = (left + point.uv.x * (right - left)) / 32;
-        return batch;
-    };
+    const GlyphPage glyphs;
     DrawList frame{.screenSize = Vec2(kSize)};
-    frame.batches = {Quad({0, 0, 96, 128}, {40, 120, 90, 255}), from({6, 6, 30, 30}, 0, 15)};
+    frame.batches = {Quad({0, 0, 96, 128}, {40, 120, 90, 255}), glyphs.From({6, 6, 30, 30}, 0, 15)};
     painter.Present(frame, 1, {0, 0});
 
     constexpr Vec2i kUntouched{90, 120};
     constexpr uint32_t kMark = 0x123456;
     SDL_Surface* surface = SDL_GetWindowSurface(window.get());
     static_cast<uint32_t*>(surface->pixels)[kUntouched.y * surface->pitch / 4 + kUntouched.x] = kMark;
-    Bitmap& filled = page->FillIn({16, 0, 16, 32});
-    for (int y = 0; y < 32; ++y) {
-        for (int x = 16; x < 32; ++x) {
-            std::ranges::copy(std::array<uint8_t, 4>{20, 60, 250, static_cast<uint8_t>(8 * y)},
-                              filled.At(x, y));
-        }
-    }
-    frame.batches.push_back(from({50, 20, 30, 30}, 16, 32));
+    glyphs.FillInTheRightHalf();
+    frame.batches.push_back(glyphs.From({50, 20, 30, 30}, 16, 32));
     painter.Present(frame, 1, {0, 0});
 
     Bitmap shown = painter.Shown();
