@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <iterator>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <span>
@@ -232,10 +231,9 @@ void VersionInfo::WriteJson(const std::function<void(std::string_view)>& write) 
     const auto text = [](const std::string& value) { return Json(value).dump(); };
     std::string piece = fmt::format("{{\"Version\": {}, \"Configs\": [", text(Version));
     for (const AssetBundleInfo& entry : Configs) {
-        fmt::format_to(std::back_inserter(piece),
-                       "{}\n{{\"Id\": {}, \"Path\": {}, \"MD5\": {}, \"SvrType\": {}, \"NSize\": {}}}",
-                       &entry == Configs.data() ? "" : ",", entry.Id, text(entry.Path), text(entry.MD5),
-                       static_cast<int32_t>(entry.SvrType), entry.NSize);
+        piece += fmt::format("{}\n{{\"Id\": {}, \"Path\": {}, \"MD5\": {}, \"SvrType\": {}, \"NSize\": {}}}",
+                             &entry == Configs.data() ? "" : ",", entry.Id, text(entry.Path), text(entry.MD5),
+                             static_cast<int32_t>(entry.SvrType), entry.NSize);
         if (piece.size() >= kPiece) write(std::exchange(piece, {}));
     }
     write(piece + "]}\n");
