@@ -126,8 +126,11 @@ bool Feed(std::string_view input) {
     if (file.size() < 24 || uint64_t{BigEndian(file, 16)} * BigEndian(file, 20) > kMostPixelsTried)
         return false;
     if (banded.broken) {
-        Require(!engine::Bitmap::Decode(Unlisted(file)),
-                "a file refused outright is no picture to any reader");
+        // A listing before the header breaks the file itself, which without it may well be whole.
+        if (file.substr(kSignature.size() + 4, 4) == "IHDR") {
+            Require(!engine::Bitmap::Decode(Unlisted(file)),
+                    "a file refused outright is no picture to any reader");
+        }
         return false;
     }
     return engine::Bitmap::Decode(file).has_value();
