@@ -7,6 +7,9 @@
 #include <functional>
 #include <future>
 #include <thread>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
@@ -457,6 +460,35 @@ TEST(UploadsTest, APictureOfTheOtherKindStandsInWhileItsOwnIsMade) {
     EXPECT_EQ(*unready.For(paint, false, kWidth, kNoMend), 24);
 }
 
+// With many pictures on the screen as it crosses that size, only a few of the other kind are made at once,
+// so that the frames drawn meanwhile keep their cores, and in the end each is drawn of its own kind.
+TEST(UploadsTest, PicturesOfTheOtherKindAreMadeAFewAtATime) {
+    constexpr int kPictures = 8;
+    std::vector<std::shared_ptr<Texture>> files;
+    for (int i = 0; i < kPictures; ++i) files.push_back(FromFiles());
+    sdl::Uploads<int> uploads;
+    // A frame: how many are drawn fine, and how many of the other kind were on their way.
+    const auto frame = [&](bool fine) {
+        uploads.Hide();
+        int drawnFine = 0;
+        for (const auto& texture : files) {
+            drawnFine += *uploads.For({.texture = texture.get()}, fine, kWidth, kNoMend, true) == 48;
+        }
+        const size_t made = uploads.SwapsMade();
+        uploads.Trim();
+        return std::pair{drawnFine, made};
+    };
+    ASSERT_EQ(frame(false).first, 0);
+    int drawnFine = 0;
+    for (int frames = 0; frames < 2000 && drawnFine < kPictures; ++frames) {
+        size_t made = 0;
+        std::tie(drawnFine, made) = frame(true);
+        ASSERT_LE(made, 2u) << "frame " << frames;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(drawnFine, kPictures);
+}
+
 // Pictures decoded ahead of the frames that draw them are of the kind that those frames ask for.
 TEST(TextureTest, PixelsDecodedAheadAreOfTheKindAskedFor) {
     const std::shared_ptr<Texture> texture = FromFiles();
@@ -474,6 +506,285 @@ TEST(TextureTest, PixelsDecodedAheadAreOfTheKindAskedFor) {
 }  // namespace
 
 namespace {
+
+// A glyph added to the glyph page fills in a part of it that nothing was drawn from yet: the window shows
+// it as soon as it is drawn from.
+TYPED_TEST(PainterTest, APartFilledInShowsWhereItIsDrawn) {
+    auto& mPainter = this->mPainter;
+    const GlyphPage glyphs;
+    DrawList frame{.screenSize = Vec2(kSize)};
+    frame.batches = {Quad({0, 0, 96, 128}, {40, 120, 90, 255}), glyphs.From({6, 6, 30, 30}, 0, 15)};
+    mPainter.Present(frame, 1, {0, 0});
+
+    glyphs.FillInTheRightHalf();
+    frame.batches.push_back(glyphs.From({50, 20, 30, 30}, 16, 32));
+    mPainter.Present(frame, 1, {0, 0});
+
+    const sdl::Owned<SDL_Window> window = HiddenWindow();
+    TypeParam fresh(window.get());
+    EXPECT_EQ(Differ(mPainter.Shown(), fresh.Capture(frame, 1)), 0);
+}
+
+// A window resized across the size at which the fine pages take over keeps showing the pictures of the
+// kind drawn before until those of the other kind are ready, and asks to be drawn again meanwhile; then
+// it shows them, and a capture is always of the kind that its scale asks for.
+TYPED_TEST(PainterTest, ResizedAcrossTheFinePagesItShowsTheRightKindOnceReady) {
+    auto& mPainter = this->mPainter;
+    const std::shared_ptr<Texture> files = FromFiles();
+    DrawList frame{.screenSize = Vec2(kSize)};
+    frame.batches = {Quad({0, 0, 96, 128}, {40, 120, 90, 255}), Quad({4, 6, 80, 100}, kWhite, files.get()),
+                     Quad({30, 60, 60, 60}, kWhite, files.get())};
+    frame.batches.back().paint.grey = true;
+    // As shown by a painter that draws the frame for the first time.
+    const auto shownAfresh = [&](float scale) {
+        const sdl::Owned<SDL_Window> window = HiddenWindow();
+        TypeParam fresh(window.get());
+        fresh.Present(frame, scale, {0, 0});
+        return fresh.Shown();
+    };
+    Screen screen(Vec2(kSize), nullptr);
+
+    for (const float scale : {0.9f, 1.0f, 0.9f, 1.0f}) {
+        const Bitmap wanted = shownAfresh(scale);
+        screen.DrawIfInvalid();
+        mPainter.Present(frame, scale, {0, 0});
+        for (int frames = 0; frames < 1000 && Differ(mPainter.Shown(), wanted) != 0; ++frames) {
+            ASSERT_TRUE(Screen::IsInvalid()) << "a picture stands in, and nothing will draw the screen again";
+            screen.DrawIfInvalid();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            mPainter.Present(frame, scale, {0, 0});
+        }
+        EXPECT_EQ(Differ(mPainter.Shown(), wanted), 0) << "at a scale of " << scale;
+    }
+    const sdl::Owned<SDL_Window> window = HiddenWindow();
+    EXPECT_EQ(Differ(mPainter.Capture(frame, 0.9f), TypeParam(window.get()).Capture(frame, 0.9f)), 0);
+}
+
+// Where there is no graphics card the window is drawn by the pixel painter, and by the renderer where there
+// is one: nobody may see which.
+TEST(PixelPainterTest, DrawsWhatTheRendererDraws) {
+    const Video video;
+    const sdl::Owned<SDL_Window> windows[] = {HiddenWindow(), HiddenWindow()};
+    sdl::RendererPainter renderer(windows[0].get());
+    sdl::PixelPainter pixels(windows[1].get());
+    const std::shared_ptr<Texture> ground = Ground(), sprite = Sprite();
+
+    DrawList frame{.screenSize = Vec2(kSize)};
+    DrawList::Batch gradient{.bounds = {0, 0, 96, 128}};
+    const Vec2 corners[] = {{4, 100}, {90, 124}, {50, 60}};
+    const std::array<uint8_t, 4> colors[] = {{255, 0, 0, 255}, {0, 255, 60, 120}, {20, 40, 255, 200}};
+    for (int i = 0; i < 3; ++i)
+        gradient.points.push_back({corners[i], {colors[i][0], colors[i][1], colors[i][2], colors[i][3]}, {}});
+    DrawList::Batch added = Quad({40, 10, 50, 30}, {255, 200, 150, 180}, sprite.get());
+    added.paint.additive = true;
+    DrawList::Batch mirrored = Quad({8, 40, 30, 20}, kWhite, sprite.get());
+    for (DrawList::Point& point : mirrored.points) point.uv.x = 1 - point.uv.x;
+    DrawList::Batch clipped = Turned({50, 60, 40, 40}, -0.3f, {90, 255, 255, 255}, sprite.get());
+    clipped.paint.clip = Rect{55, 55, 25, 50};
+    // Its corners, and so its diagonal, on the centres of pixels, each of which one triangle only covers.
+    DrawList::Batch shaded = Quad({10.5f, 17.5f, 20, 20}, {250, 250, 250, 100});
+    shaded.points[0].color[1] = shaded.points[3].color[1] = 0;
+    frame.batches = {Quad({0, 0, 96, 128}, kWhite, ground.get()),
+                     Quad({5, 8, 60, 40}, kWhite, sprite.get()),
+                     Turned({30, 50, 40, 28}, 0.5f, {255, 180, 120, 200}, sprite.get()),
+                     gradient,
+                     added,
+                     mirrored,
+                     clipped,
+                     Quad({70.3f, 90.6f, 13.4f, 9.7f}, {30, 30, 30, 140}),
+                     shaded};
+
+    for (const float scale : {1.0f, 0.83f}) {
+        const Bitmap drawn = renderer.Capture(frame, scale), drawnHere = pixels.Capture(frame, scale);
+        ASSERT_EQ(drawn.width, drawnHere.width);
+        ASSERT_EQ(drawn.height, drawnHere.height);
+        const auto [most, apart] = PictureDifference(drawn, drawnHere);
+        EXPECT_LE(most, 4) << "at a scale of " << scale;
+        EXPECT_LE(apart, drawn.pixels.size() / 100) << "at a scale of " << scale;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A window large enough to be drawn in bands, each of which must draw every changed pixel of its rows.
+TEST(PixelPainterTest, AFrameDrawnInBandsShowsEveryChangedRow) {
+    constexpr Vec2i kLarge{480, 640};
+    const Video video;
+    const sdl::Owned<SDL_Window> window = HiddenWindow(kLarge);
+    sdl::PixelPainter painter(window.get());
+    const std::shared_ptr<Texture> sprite = Sprite();
+    DrawList frame{.screenSize = Vec2(kLarge)};
+    frame.batches = {Quad({0, 0, 480, 640}, {40, 120, 90, 255}), Quad({0, 0, 480, 300}, kWhite, sprite.get()),
+                     Quad({20, 500, 30, 30}, {250, 0, 0, 200}), Quad({400, 610, 60, 30}, {0, 0, 250, 200})};
+    painter.Present(frame, 1, {0, 0});
+    // A wide change at the top, and small ones far below it, apart from one another.
+    for (const float step : {1.0f, 7.0f, 3.0f}) {
+        frame.batches[1] = Quad({step, step, 480, 300}, kWhite, sprite.get());
+        frame.batches[2] = Quad({20 + 9 * step, 500, 30, 30}, {250, 0, 0, 200});
+        frame.batches[3] = Quad({400 - 5 * step, 610, 60, 30}, {0, 0, 250, 200});
+        painter.Present(frame, 1, {0, 0});
+        EXPECT_EQ(Differ(painter.Shown(), painter.Capture(frame, 1)), 0) << "at step " << step;
+    }
+}
+
+// A picture held in memory and as large as a screenful is converted in bands side by side: drawn texel for
+// pixel, every row of it shows, each where it belongs.
+TEST(PixelPainterTest, ALargePictureConvertedInBandsShowsEveryRow) {
+    constexpr Vec2i kLarge{480, 643};
+    const Video video;
+    const sdl::Owned<SDL_Window> window = HiddenWindow(kLarge);
+    sdl::PixelPainter painter(window.get());
+    Bitmap rows(kLarge.x, kLarge.y);
+    for (int y = 0; y < kLarge.y; ++y) {
+        for (int x = 0; x < kLarge.x; ++x) {
+            const uint8_t texel[] = {static_cast<uint8_t>(y), static_cast<uint8_t>(y >> 8),
+                                     static_cast<uint8_t>(x * 7), 255};
+            std::ranges::copy(texel, rows.At(x, y));
+        }
+    }
+    const auto picture = std::make_shared<Texture>(rows);
+    const DrawList frame{.screenSize = Vec2(kLarge),
+                         .batches = {Quad({0, 0, 480, 643}, kWhite, picture.get())}};
+    EXPECT_EQ(Differ(painter.Capture(frame, 1), rows), 0);
+}
+
+// What a picture is made of: the width of the pixels that it was made from.
+constexpr auto kWidth = [](const Bitmap& bitmap) { return bitmap.width; };
+constexpr auto kNoMend = [](int&, const Bitmap&, const Texture::Area&) {};
+
+// A picture made ahead of the frames that draw it is handed over only if it is of the kind that they ask
+// for.
+TEST(UploadsTest, APictureMadeAheadOfTheOtherKindIsNotHandedOver) {
+    const std::shared_ptr<Texture> files = FromFiles();
+    const Paint paint{.texture = files.get()};
+    for (const bool fine : {false, true}) {
+        sdl::Uploads<int> uploads;
+        uploads.MakeAhead(*files, !fine, kWidth);
+        EXPECT_EQ(*uploads.For(paint, fine, kWidth, kNoMend), fine ? 48 : 24) << "fine: " << fine;
+    }
+}
+
+// A frame that crosses the size at which the fine pages take over does not wait for them: the picture drawn
+// before stands in while the other kind is made on another thread, whether it was readied ahead or not.
+TEST(UploadsTest, APictureOfTheOtherKindStandsInWhileItsOwnIsMade) {
+    const std::shared_ptr<Texture> files = FromFiles();
+    const Paint paint{.texture = files.get()};
+    // A frame.
+    const auto drawn = [&](sdl::Uploads<int>& uploads) {
+        uploads.Hide();
+        return *uploads.For(paint, true, kWidth, kNoMend, true);
+    };
+    const auto becomes = [&](sdl::Uploads<int>& uploads, int width) {
+        for (int frames = 0; frames < 1000 && drawn(uploads) != width; ++frames)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        return drawn(uploads) == width;
+    };
+
+    sdl::Uploads<int> readied;
+    ASSERT_EQ(*readied.For(paint, false, kWidth, kNoMend, true), 24);
+    std::promise<void> gate;
+    readied.MakeAhead(*files, true, [opened = gate.get_future().share()](const Bitmap& bitmap) {
+        opened.wait();
+        return bitmap.width;
+    });
+    auto first = std::async(std::launch::async, [&] { return drawn(readied); });
+    const bool waited = first.wait_for(std::chrono::seconds(5)) == std::future_status::timeout;
+    gate.set_value();
+    ASSERT_FALSE(waited) << "the frame waited for the picture readied ahead";
+    EXPECT_EQ(first.get(), 24);
+    EXPECT_TRUE(becomes(readied, 48));
+
+    sdl::Uploads<int> unready;
+    ASSERT_EQ(*unready.For(paint, false, kWidth, kNoMend, true), 24);
+    EXPECT_EQ(drawn(unready), 24);
+    EXPECT_TRUE(becomes(unready, 48));
+    // Back again, and a capture, which waits.
+    EXPECT_EQ(*unready.For(paint, false, kWidth, kNoMend, true), 48);
+    EXPECT_EQ(*unready.For(paint, false, kWidth, kNoMend), 24);
+}
+
+// With many pictures on the screen as it crosses that size, only a few of the other kind are made at once,
+// so that the frames drawn meanwhile keep their cores, and in the end each is drawn of its own kind.
+TEST(UploadsTest, PicturesOfTheOtherKindAreMadeAFewAtATime) {
+    constexpr int kPictures = 8;
+    std::vector<std::shared_ptr<Texture>> files;
+    for (int i = 0; i < kPictures; ++i) files.push_back(FromFiles());
+    sdl::Uploads<int> uploads;
+    // A frame: how many are drawn fine, and how many of the other kind were on their way.
+    const auto frame = [&](bool fine) {
+        uploads.Hide();
+        int drawnFine = 0;
+        for (const auto& texture : files) {
+            drawnFine += *uploads.For({.texture = texture.get()}, fine, kWidth, kNoMend, true) == 48;
+        }
+        const size_t made = uploads.SwapsMade();
+        uploads.Trim();
+        return std::pair{drawnFine, made};
+    };
+    ASSERT_EQ(frame(false).first, 0);
+    int drawnFine = 0;
+    for (int frames = 0; frames < 2000 && drawnFine < kPictures; ++frames) {
+        size_t made = 0;
+        std::tie(drawnFine, made) = frame(true);
+        ASSERT_LE(made, 2u) << "frame " << frames;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(drawnFine, kPictures);
+}
+
+// Pictures decoded ahead of the frames that draw them are of the kind that those frames ask for.
+TEST(TextureTest, PixelsDecodedAheadAreOfTheKindAskedFor) {
+    const std::shared_ptr<Texture> texture = FromFiles();
+    const Bitmap coarse = FromFiles()->Pixels(false), fine = FromFiles()->Pixels(true);
+    ASSERT_NE(Differ(coarse, fine), 0);
+    texture->DecodeAhead(0.5f);
+    EXPECT_EQ(Differ(texture->Pixels(true), fine), 0);
+    EXPECT_EQ(Differ(texture->Pixels(false), coarse), 0);
+    texture->DecodeAhead(2);
+    EXPECT_EQ(Differ(texture->Pixels(false), coarse), 0);
+    EXPECT_EQ(Differ(texture->Pixels(true), fine), 0);
+    EXPECT_EQ(Differ(texture->Pixels(true), fine), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A picture that stood in while the window crossed the size of the fine pages gives way to its own kind
+// without the rest of the window being drawn again.
+TEST(PixelPainterTest, APictureThatGivesWayIsDrawnWithoutDrawingTheRestAgain) {
+    const Video video;
+    const sdl::Owned<SDL_Window> window = HiddenWindow();
+    sdl::PixelPainter painter(window.get());
+    const std::shared_ptr<Texture> files = FromFiles();
+    DrawList frame{.screenSize = Vec2(kSize)};
+    frame.batches = {Quad({0, 0, 96, 128}, {40, 120, 90, 255}), Quad({4, 6, 40, 50}, kWhite, files.get())};
+    const sdl::Owned<SDL_Window> other = HiddenWindow();
+    const Bitmap whole = sdl::PixelPainter(other.get()).Capture(frame, 1);
+    painter.Present(frame, 0.9f, {0, 0});
+    painter.Present(frame, 1, {0, 0});
+    ASSERT_NE(Differ(painter.Shown(), whole), 0) << "the picture drawn before does not stand in";
+
+    constexpr Vec2i kUntouched{90, 120};
+    constexpr uint32_t kMark = 0x123456;
+    SDL_Surface* surface = SDL_GetWindowSurface(window.get());
+    static_cast<uint32_t*>(surface->pixels)[kUntouched.y * surface->pitch / 4 + kUntouched.x] = kMark;
+    Bitmap shown = painter.Shown();
+    for (int frames = 0; frames < 1000; ++frames) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        painter.Present(frame, 1, {0, 0});
+        shown = painter.Shown();
+        std::copy_n(whole.At(kUntouched.x, kUntouched.y), Bitmap::kChannels,
+                    shown.At(kUntouched.x, kUntouched.y));
+        if (Differ(shown, whole) == 0) break;
+    }
+    EXPECT_EQ(Differ(shown, whole), 0);
+    const Bitmap last = painter.Shown();
+    const uint8_t* mark = last.At(kUntouched.x, kUntouched.y);
+    EXPECT_EQ(mark[0] << 16 | mark[1] << 8 | mark[2], kMark) << "the whole window was drawn again";
+}
 
 // A glyph added to the glyph page fills in a part of it that nothing was drawn from: only what draws from
 // that part is drawn again, and a pixel of the window that nothing changed keeps what it had.
