@@ -56,9 +56,8 @@ private:
     // The ground, and what it was drawn from.
     Owned<SDL_Texture> mGround;
     GroundSource mGroundSource;
-    // Textures made, and how many there were when the kept picture was last drawn on.
+    // Textures made.
     int mTexturesMade = 0;
-    int mTexturesDrawn = 0;
 };
 
 }  // namespace engine::sdl
