@@ -106,12 +106,12 @@ void RendererPainter::Present(const DrawList& frame, float pixelScale, Vec2i cor
         mDamage.Forget();
     }
     mShownSize = size;
+    // A texture made again may have the address of another, with other pixels.
+    if (std::exchange(mTexturesDrawn, mTexturesMade) != mTexturesMade) mDamage.Forget();
+
     const Affine pixelMap = PixelMap(frame, pixelScale, corner);
     const int age = copied || kept ? 1 : mBackBuffer.Age();
-    // A texture made again may have the address of another, with other pixels: what draws from it is drawn
-    // again.
-    const std::vector<Rect> areas = mDamage.Update(
-        frame, pixelMap, size, age, [this](const Paint& paint) { return mUploads.MadeAs(paint); });
+    const std::vector<Rect> areas = mDamage.Update(frame, pixelMap, size, age);
     if (areas.empty()) return;
     // What the buffer held is shown again, as it was, and the whole frame is drawn after.
     if (copied && !fitted) SDL_RenderPresent(renderer);

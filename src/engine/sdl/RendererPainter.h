@@ -56,8 +56,9 @@ private:
     // The ground, and what it was drawn from.
     Owned<SDL_Texture> mGround;
     GroundSource mGroundSource;
-    // Textures made.
+    // Textures made, and how many there were when the kept picture was last drawn on.
     int mTexturesMade = 0;
+    int mTexturesDrawn = 0;
 };
 
 }  // namespace engine::sdl
