@@ -7,6 +7,9 @@
 #include <functional>
 #include <future>
 #include <thread>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
@@ -457,6 +460,35 @@ TEST(UploadsTest, APictureOfTheOtherKindStandsInWhileItsOwnIsMade) {
     EXPECT_EQ(*unready.For(paint, false, kWidth, kNoMend), 24);
 }
 
+// With many pictures on the screen as it crosses that size, only a few of the other kind are made at once,
+// so that the frames drawn meanwhile keep their cores, and in the end each is drawn of its own kind.
+TEST(UploadsTest, PicturesOfTheOtherKindAreMadeAFewAtATime) {
+    constexpr int kPictures = 8;
+    std::vector<std::shared_ptr<Texture>> files;
+    for (int i = 0; i < kPictures; ++i) files.push_back(FromFiles());
+    sdl::Uploads<int> uploads;
+    // A frame: how many are drawn fine, and how many of the other kind were on their way.
+    const auto frame = [&](bool fine) {
+        uploads.Hide();
+        int drawnFine = 0;
+        for (const auto& texture : files) {
+            drawnFine += *uploads.For({.texture = texture.get()}, fine, kWidth, kNoMend, true) == 48;
+        }
+        const size_t made = uploads.SwapsMade();
+        uploads.Trim();
+        return std::pair{drawnFine, made};
+    };
+    ASSERT_EQ(frame(false).first, 0);
+    int drawnFine = 0;
+    for (int frames = 0; frames < 2000 && drawnFine < kPictures; ++frames) {
+        size_t made = 0;
+        std::tie(drawnFine, made) = frame(true);
+        ASSERT_LE(made, 2u) << "frame " << frames;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(drawnFine, kPictures);
+}
+
 // Pictures decoded ahead of the frames that draw them are of the kind that those frames ask for.
 TEST(TextureTest, PixelsDecodedAheadAreOfTheKindAskedFor) {
     const std::shared_ptr<Texture> texture = FromFiles();
@@ -474,6 +506,40 @@ TEST(TextureTest, PixelsDecodedAheadAreOfTheKindAskedFor) {
 }  // namespace
 
 namespace {
+
+// A picture that stood in while the window crossed the size of the fine pages gives way to its own kind
+// without the rest of the window being drawn again.
+TEST(PixelPainterTest, APictureThatGivesWayIsDrawnWithoutDrawingTheRestAgain) {
+    const Video video;
+    const sdl::Owned<SDL_Window> window = HiddenWindow();
+    sdl::PixelPainter painter(window.get());
+    const std::shared_ptr<Texture> files = FromFiles();
+    DrawList frame{.screenSize = Vec2(kSize)};
+    frame.batches = {Quad({0, 0, 96, 128}, {40, 120, 90, 255}), Quad({4, 6, 40, 50}, kWhite, files.get())};
+    const sdl::Owned<SDL_Window> other = HiddenWindow();
+    const Bitmap whole = sdl::PixelPainter(other.get()).Capture(frame, 1);
+    painter.Present(frame, 0.9f, {0, 0});
+    painter.Present(frame, 1, {0, 0});
+    ASSERT_NE(Differ(painter.Shown(), whole), 0) << "the picture drawn before does not stand in";
+
+    constexpr Vec2i kUntouched{90, 120};
+    constexpr uint32_t kMark = 0x123456;
+    SDL_Surface* surface = SDL_GetWindowSurface(window.get());
+    static_cast<uint32_t*>(surface->pixels)[kUntouched.y * surface->pitch / 4 + kUntouched.x] = kMark;
+    Bitmap shown = painter.Shown();
+    for (int frames = 0; frames < 1000; ++frames) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        painter.Present(frame, 1, {0, 0});
+        shown = painter.Shown();
+        std::copy_n(whole.At(kUntouched.x, kUntouched.y), Bitmap::kChannels,
+                    shown.At(kUntouched.x, kUntouched.y));
+        if (Differ(shown, whole) == 0) break;
+    }
+    EXPECT_EQ(Differ(shown, whole), 0);
+    const Bitmap last = painter.Shown();
+    const uint8_t* mark = last.At(kUntouched.x, kUntouched.y);
+    EXPECT_EQ(mark[0] << 16 | mark[1] << 8 | mark[2], kMark) << "the whole window was drawn again";
+}
 
 // A glyph added to the glyph page fills in a part of it that nothing was drawn from: only what draws from
 // that part is drawn again, and a pixel of the window that nothing changed keeps what it had.

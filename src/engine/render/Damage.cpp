@@ -98,7 +98,8 @@ const std::vector<Texture::Area>& Damage::FillsFor(const Paint& paint) {
     return known.fills;
 }
 
-std::vector<Rect> Damage::Update(const DrawList& frame, const Affine& pixelMap, Vec2i size, int age) {
+std::vector<Rect> Damage::Update(const DrawList& frame, const Affine& pixelMap, Vec2i size, int age,
+                                 const std::function<int(const Paint&)>& madeAs) {
     ++mUpdates;
     std::erase_if(mSeen, [&](const auto& entry) { return mUpdates - entry.second.update > kNotedFrames; });
     const Vec2i grid = (size + (kCellPixels - 1)) / kCellPixels;
@@ -108,7 +109,8 @@ std::vector<Rect> Damage::Update(const DrawList& frame, const Affine& pixelMap, 
     for (const DrawList::Batch& batch : frame.batches) {
         const Rect clip = PixelClip(frame, batch.paint, pixelMap);
         if (clip.IsEmpty()) continue;
-        const uint64_t paint = DigestOf(batch.paint, clip);
+        const uint64_t paint =
+            Mix(DigestOf(batch.paint, clip), madeAs ? static_cast<uint64_t>(madeAs(batch.paint)) : 0);
         const std::vector<Texture::Area>& fills = FillsFor(batch.paint);
         for (size_t i = 0; i + 2 < batch.points.size(); i += 3) {
             const DrawList::Point* points = &batch.points[i];

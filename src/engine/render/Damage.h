@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
@@ -31,8 +32,10 @@ public:
     // or something unknown when `age` is zero. Answers the rectangles of whole pixels to draw again: none
     // when the frame is the one noted last, which is then not noted again, and all of the output when what
     // it holds is not known. What samples texels of a texture that were filled in since it was last drawn
-    // is drawn again too, the same as it is.
-    std::vector<Rect> Update(const DrawList& frame, const Affine& pixelMap, Vec2i size, int age = 1);
+    // is drawn again too, the same as it is. `madeAs` tells which making of a batch's texture the output
+    // draws from, so that what draws from one made again is drawn again, and only that.
+    std::vector<Rect> Update(const DrawList& frame, const Affine& pixelMap, Vec2i size, int age = 1,
+                             const std::function<int(const Paint&)>& madeAs = {});
     // The output no longer holds any frame noted.
     void Forget() { mNoted.clear(); }
 

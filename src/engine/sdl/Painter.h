@@ -3,7 +3,9 @@
 // processor directly.
 #pragma once
 
+#include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <future>
 #include <map>
 #include <memory>
@@ -113,9 +115,15 @@ public:
         mSwappedInFrame = false;
     }
     void Trim();
+    // How many pictures of the other kind are being made, or wait to stand in for those drawn before.
+    size_t SwapsMade() const {
+        return static_cast<size_t>(
+            std::ranges::count_if(mSwaps, [](const auto& entry) { return entry.second.pixels.valid(); }));
+    }
 
 private:
     static constexpr double kKeptOutOfSightSeconds = 1;
+    static constexpr std::ptrdiff_t kSwapsAtOnce = 2;
 
     struct Upload {
         std::weak_ptr<const Texture> source;
@@ -232,6 +240,13 @@ bool Uploads<Made>::IsReady(const Key& key, bool fine) {
     if (swap.pixels.valid() && IsFor(swap, texture, fine)) return IsDone(swap.pixels) && !mSwappedInFrame;
     // One of the other kind, on its way when the size crossed back, is waited for only once it is done.
     if (swap.pixels.valid() && !IsDone(swap.pixels)) return false;
+    // A few at a time, so that the frames drawn meanwhile at the new size keep the cores that draw them; the
+    // rest stand in a while longer.
+    if (std::ranges::count_if(mSwaps, [&](const auto& entry) {
+            return &entry.second != &swap && entry.second.pixels.valid();
+        }) >= kSwapsAtOnce) {
+        return false;
+    }
     std::shared_ptr<const Texture> source = texture.shared_from_this();
     swap = {source, texture.Revision(), fine,
             std::async(std::launch::async, [source, fine, grey = key.second]() mutable {
@@ -280,7 +295,9 @@ void Uploads<Made>::Trim() {
         const Swap& swap = entry.second;
         const auto upload = mUploads.find(entry.first);
         return !swap.pixels.valid() || swap.source.expired() ||
-               ((upload == mUploads.end() || upload->second.fine == swap.fine) && IsDone(swap.pixels));
+               ((upload == mUploads.end() || upload->second.fine == swap.fine ||
+                 upload->second.hiddenSince) &&
+                IsDone(swap.pixels));
     });
     const size_t dropped = std::erase_if(mUploads, [](const auto& entry) {
         const Upload& upload = entry.second;

@@ -88,11 +88,11 @@ void PixelPainter::Present(const DrawList& frame, float pixelScale, Vec2i corner
     const Vec2i size{surface->w, surface->h};
     if (size != mShownSize) mDamage.Forget();
     mShownSize = size;
-    // A texture made again may have the address of another, with other pixels.
-    if (std::exchange(mTexturesDrawn, mUploads.MadeCount()) != mUploads.MadeCount()) mDamage.Forget();
-
     const Affine pixelMap = PixelMap(frame, pixelScale, corner);
-    const std::vector<Rect> areas = mDamage.Update(frame, pixelMap, size);
+    // A texture made again may have the address of another, with other pixels: what draws from it is drawn
+    // again.
+    const std::vector<Rect> areas = mDamage.Update(
+        frame, pixelMap, size, 1, [this](const Paint& paint) { return mUploads.MadeAs(paint); });
     if (areas.empty()) return;
 
     const bool partly = areas.size() > 1 ||

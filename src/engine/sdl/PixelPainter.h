@@ -91,8 +91,6 @@ private:
     // The leading batches of the frame before, and for how many frames each has stayed as it is.
     std::vector<DrawList::Batch> mBefore;
     std::vector<int> mStayedFor;
-    // How many textures had been made when the window was last drawn on.
-    int mTexturesDrawn = 0;
 };
 
 }  // namespace engine::sdl
