@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <future>
+#include <optional>
 #include <thread>
 #include <tuple>
 #include <utility>
@@ -512,15 +513,26 @@ namespace {
 TEST(PixelPainterTest, APictureThatGivesWayIsDrawnWithoutDrawingTheRestAgain) {
     const Video video;
     const sdl::Owned<SDL_Window> window = HiddenWindow();
-    sdl::PixelPainter painter(window.get());
-    const std::shared_ptr<Texture> files = FromFiles();
     DrawList frame{.screenSize = Vec2(kSize)};
-    frame.batches = {Quad({0, 0, 96, 128}, {40, 120, 90, 255}), Quad({4, 6, 40, 50}, kWhite, files.get())};
     const sdl::Owned<SDL_Window> other = HiddenWindow();
-    const Bitmap whole = sdl::PixelPainter(other.get()).Capture(frame, 1);
-    painter.Present(frame, 0.9f, {0, 0});
-    painter.Present(frame, 1, {0, 0});
-    ASSERT_NE(Differ(painter.Shown(), whole), 0) << "the picture drawn before does not stand in";
+    // A picture this small may be decoded before the frame asks whether it is ready, when the frame's thread
+    // is held up: then nothing stands in, and the painter is started again.
+    constexpr int kTries = 50;
+    std::optional<sdl::PixelPainter> standingIn;
+    std::shared_ptr<Texture> files;
+    Bitmap whole;
+    for (int tries = 0; tries < kTries && !standingIn; ++tries) {
+        files = FromFiles();
+        frame.batches = {Quad({0, 0, 96, 128}, {40, 120, 90, 255}),
+                         Quad({4, 6, 40, 50}, kWhite, files.get())};
+        whole = sdl::PixelPainter(other.get()).Capture(frame, 1);
+        standingIn.emplace(window.get());
+        standingIn->Present(frame, 0.9f, {0, 0});
+        standingIn->Present(frame, 1, {0, 0});
+        if (Differ(standingIn->Shown(), whole) == 0) standingIn.reset();
+    }
+    ASSERT_TRUE(standingIn) << "the picture drawn before never stood in";
+    sdl::PixelPainter& painter = *standingIn;
 
     constexpr Vec2i kUntouched{90, 120};
     constexpr uint32_t kMark = 0x123456;
