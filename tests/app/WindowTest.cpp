@@ -12,6 +12,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <map>
 #include <random>
@@ -205,20 +206,27 @@ struct Played {
     std::vector<Bitmap> pictures;
 };
 
-Played Play(bool withOpenGl) {
+// The game on a desktop of its own, its opening picture taken, then moved about by `drag`, which adds the
+// pictures that it takes and any failure.
+Played OpenedAndDragged(bool withOpenGl, const std::function<void(Desktop&, Played&)>& drag) {
     const TempFolder folder;
     Desktop desktop(folder, withOpenGl);
-    Played played;
     if (!desktop.Opened()) return {"the window never opened\n" + desktop.Log()};
-    played.pictures.push_back(desktop.Settled(kOpening));
-    for (const Vec2i size : kSizes) {
-        played.pictures.push_back(desktop.ResizedAndSettled(size));
-        if (!desktop.Lives()) {
-            played.failure = fmt::format("the game ended at {}x{}\n{}", size.x, size.y, desktop.Log());
-            break;
-        }
-    }
+    Played played{.pictures = {desktop.Settled(kOpening)}};
+    drag(desktop, played);
     return played;
+}
+
+Played Play(bool withOpenGl) {
+    return OpenedAndDragged(withOpenGl, [](Desktop& desktop, Played& played) {
+        for (const Vec2i size : kSizes) {
+            played.pictures.push_back(desktop.ResizedAndSettled(size));
+            if (!desktop.Lives()) {
+                played.failure = fmt::format("the game ended at {}x{}\n{}", size.x, size.y, desktop.Log());
+                return;
+            }
+        }
+    });
 }
 
 std::string NameOf(size_t step) {
@@ -234,27 +242,36 @@ void ExpectAlike(const Bitmap& a, const Bitmap& b, const std::string& what) {
     EXPECT_LE(apart, a.pixels.size() / kApartShare) << what << ", at most " << most << " levels apart";
 }
 
-TEST(WindowTest, DraggedToAnySizeItLivesAndShowsWhatItShowsThereWhenReachedAnotherWay) {
-    auto drawnByRenderer = std::async(std::launch::async, [] { return Play(true); });
-    const Played pixels = Play(false);
-    const Played renderer = drawnByRenderer.get();
+// The same play under each painter, side by side on desktops of their own, each with its painter's name:
+// OpenGL first.
+struct PlayedUnderEach {
+    Played played;
+    const char* painter;
+};
+std::array<PlayedUnderEach, 2> UnderEachPainter(Played (*play)(bool withOpenGl)) {
+    auto drawnByRenderer = std::async(std::launch::async, play, true);
+    Played pixels = play(false);
+    return {{{drawnByRenderer.get(), "OpenGL"}, {std::move(pixels), "the pixel painter"}}};
+}
 
-    for (const auto& [run, painter] :
-         {std::pair{&renderer, "OpenGL"}, std::pair{&pixels, "the pixel painter"}}) {
-        EXPECT_EQ(run->failure, "") << "under " << painter;
-        for (size_t step = 0; step < run->pictures.size(); ++step) {
-            const Bitmap& picture = run->pictures[step];
+TEST(WindowTest, DraggedToAnySizeItLivesAndShowsWhatItShowsThereWhenReachedAnotherWay) {
+    const auto runs = UnderEachPainter(Play);
+    for (const auto& [run, painter] : runs) {
+        EXPECT_EQ(run.failure, "") << "under " << painter;
+        for (size_t step = 0; step < run.pictures.size(); ++step) {
+            const Bitmap& picture = run.pictures[step];
             EXPECT_EQ(BlackPixels(picture), 0) << NameOf(step) << " under " << painter;
             for (size_t before = 0; before < step; ++before) {
-                if (run->pictures[before].width != picture.width ||
-                    run->pictures[before].height != picture.height)
+                if (run.pictures[before].width != picture.width ||
+                    run.pictures[before].height != picture.height)
                     continue;
-                ExpectAlike(run->pictures[before], picture,
+                ExpectAlike(run.pictures[before], picture,
                             fmt::format("{} against {} under {}", NameOf(step), NameOf(before), painter));
                 break;
             }
         }
     }
+    const Played &renderer = runs[0].played, &pixels = runs[1].played;
     for (size_t step = 0; step < std::min(pixels.pictures.size(), renderer.pictures.size()); ++step) {
         ExpectAlike(renderer.pictures[step], pixels.pictures[step], NameOf(step) + " under each painter");
     }
@@ -268,40 +285,32 @@ constexpr auto kLongestStormPause = 150ms;
 constexpr Vec2i kSmallestWindow{180, 320};
 
 Played Storm(bool withOpenGl) {
-    const TempFolder folder;
-    Desktop desktop(folder, withOpenGl);
-    Played played;
-    if (!desktop.Opened()) return {"the window never opened\n" + desktop.Log()};
-    played.pictures.push_back(desktop.Settled(kOpening));
-    std::mt19937 random(withOpenGl ? 26 : 25);
-    std::uniform_int_distribution<int> width(kSmallestWindow.x, kDesktop.x),
-        height(kSmallestWindow.y, kDesktop.y);
-    std::uniform_int_distribution<int> pause(0, static_cast<int>(kLongestStormPause / 1ms));
-    for (int resize = 1; resize <= kStormResizes; ++resize) {
-        const Vec2i size{width(random), height(random)};
-        desktop.Resize(size);
-        std::this_thread::sleep_for(pause(random) * 1ms);
-        if (!desktop.Lives()) {
-            played.failure = fmt::format("the game ended at resize {}, to {}x{}\n{}", resize, size.x, size.y,
-                                         desktop.Log());
-            return played;
+    return OpenedAndDragged(withOpenGl, [withOpenGl](Desktop& desktop, Played& played) {
+        std::mt19937 random(withOpenGl ? 26 : 25);
+        std::uniform_int_distribution<int> width(kSmallestWindow.x, kDesktop.x),
+            height(kSmallestWindow.y, kDesktop.y);
+        std::uniform_int_distribution<int> pause(0, static_cast<int>(kLongestStormPause / 1ms));
+        for (int resize = 1; resize <= kStormResizes; ++resize) {
+            const Vec2i size{width(random), height(random)};
+            desktop.Resize(size);
+            std::this_thread::sleep_for(pause(random) * 1ms);
+            if (!desktop.Lives()) {
+                played.failure = fmt::format("the game ended at resize {}, to {}x{}\n{}", resize, size.x,
+                                             size.y, desktop.Log());
+                return;
+            }
         }
-    }
-    played.pictures.push_back(desktop.ResizedAndSettled(kOpening));
-    if (!desktop.Lives()) played.failure = "the game ended after the storm\n" + desktop.Log();
-    return played;
+        played.pictures.push_back(desktop.ResizedAndSettled(kOpening));
+        if (!desktop.Lives()) played.failure = "the game ended after the storm\n" + desktop.Log();
+    });
 }
 
 TEST(WindowTest, AStormOfRandomResizesLeavesItAliveAndShowingWhatItShowedBefore) {
-    auto drawnByRenderer = std::async(std::launch::async, [] { return Storm(true); });
-    const Played pixels = Storm(false);
-    const Played renderer = drawnByRenderer.get();
-    for (const auto& [run, painter] :
-         {std::pair{&renderer, "OpenGL"}, std::pair{&pixels, "the pixel painter"}}) {
-        ASSERT_EQ(run->failure, "") << "under " << painter;
-        ASSERT_EQ(run->pictures.size(), 2u) << "under " << painter;
-        EXPECT_EQ(BlackPixels(run->pictures.back()), 0) << "under " << painter;
-        ExpectAlike(run->pictures.front(), run->pictures.back(),
+    for (const auto& [run, painter] : UnderEachPainter(Storm)) {
+        ASSERT_EQ(run.failure, "") << "under " << painter;
+        ASSERT_EQ(run.pictures.size(), 2u) << "under " << painter;
+        EXPECT_EQ(BlackPixels(run.pictures.back()), 0) << "under " << painter;
+        ExpectAlike(run.pictures.front(), run.pictures.back(),
                     fmt::format("after the storm under {}", painter));
     }
 }

@@ -50,17 +50,12 @@ public:
             list.Configs.emplace_back();
             mAt = At::Entry;
         } else {
-            Refuse();
-            mSkipped = 1;
+            SkipMisplaced();
         }
         return true;
     }
     bool end_object() override {
-        if (mSkipped > 0) {
-            --mSkipped;
-            return true;
-        }
-        mAt = mAt == At::Entry ? At::Configs : At::Done;
+        if (!LeavesSkipped()) mAt = mAt == At::Entry ? At::Configs : At::Done;
         return true;
     }
     bool start_array(std::size_t) override {
@@ -68,17 +63,12 @@ public:
         if (mAt == At::Root && mField == Field::Configs) {
             mAt = At::Configs;
         } else {
-            Refuse();
-            mSkipped = 1;
+            SkipMisplaced();
         }
         return true;
     }
     bool end_array() override {
-        if (mSkipped > 0) {
-            --mSkipped;
-            return true;
-        }
-        mAt = At::Root;
+        if (!LeavesSkipped()) mAt = At::Root;
         return true;
     }
     bool key(string_t& name) override {
@@ -119,6 +109,18 @@ private:
         } else {
             return false;
         }
+        return true;
+    }
+
+    // A container where the record has a field of another kind: noted as a problem, and not read.
+    void SkipMisplaced() {
+        Refuse();
+        mSkipped = 1;
+    }
+    // Whether the container that closes lies inside an ignored value, or is one itself.
+    bool LeavesSkipped() {
+        if (mSkipped == 0) return false;
+        --mSkipped;
         return true;
     }
 
