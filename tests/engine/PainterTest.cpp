@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <future>
+#include <initializer_list>
 #include <optional>
 #include <thread>
 #include <tuple>
@@ -133,6 +134,13 @@ struct GlyphPage {
     }
 };
 
+// The frame as a painter of that kind draws it that has drawn nothing before, nor decoded anything ahead.
+template <class Kind>
+Bitmap CapturedAfresh(const DrawList& frame) {
+    const sdl::Owned<SDL_Window> window = HiddenWindow();
+    return Kind(window.get()).Capture(frame, 1);
+}
+
 template <class Kind>
 class PainterTest : public testing::Test {
 protected:
@@ -256,11 +264,7 @@ TYPED_TEST(PainterTest, PicturesDecodedOnAnotherThreadAreTheOnesDrawn) {
         std::async(std::launch::async, [&] { return sdl::Painter::Decode(frame, 1); }).get();
     mPainter.Take(std::move(pictures));
     mPainter.Present(frame, 1, {0, 0});
-
-    // Drawn by a painter that decoded nothing ahead.
-    const sdl::Owned<SDL_Window> window = HiddenWindow();
-    TypeParam fresh(window.get());
-    EXPECT_EQ(Differ(mPainter.Shown(), fresh.Capture(frame, 1)), 0);
+    EXPECT_EQ(Differ(mPainter.Shown(), CapturedAfresh<TypeParam>(frame)), 0);
 }
 
 // A glyph added to the glyph page fills in a part of it that nothing was drawn from yet: the window shows
@@ -276,9 +280,7 @@ TYPED_TEST(PainterTest, APartFilledInShowsWhereItIsDrawn) {
     frame.batches.push_back(glyphs.From({50, 20, 30, 30}, 16, 32));
     mPainter.Present(frame, 1, {0, 0});
 
-    const sdl::Owned<SDL_Window> window = HiddenWindow();
-    TypeParam fresh(window.get());
-    EXPECT_EQ(Differ(mPainter.Shown(), fresh.Capture(frame, 1)), 0);
+    EXPECT_EQ(Differ(mPainter.Shown(), CapturedAfresh<TypeParam>(frame)), 0);
 }
 
 // A window resized across the size at which the fine pages take over keeps showing the pictures of the
@@ -488,6 +490,33 @@ TEST(UploadsTest, PicturesOfTheOtherKindAreMadeAFewAtATime) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     EXPECT_EQ(drawnFine, kPictures);
+}
+
+// Pictures of the other kind that were made as the size crossed and are no longer wanted, since it crossed
+// back before they were drawn, take no turn from a picture that still needs its own kind.
+TEST(UploadsTest, PicturesMadeForASizeCrossedBackFromLetOthersTakeTheirTurn) {
+    const std::shared_ptr<Texture> a = FromFiles(), b = FromFiles(), c = FromFiles();
+    sdl::Uploads<int> uploads;
+    const auto frame = [&](std::initializer_list<Texture*> textures, bool fine) {
+        uploads.Hide();
+        std::vector<int> drawn;
+        for (Texture* texture : textures)
+            drawn.push_back(*uploads.For({.texture = texture}, fine, kWidth, kNoMend, true));
+        uploads.Trim();
+        return drawn;
+    };
+    ASSERT_EQ(frame({a.get(), b.get()}, false), (std::vector{24, 24}));
+    ASSERT_EQ(frame({c.get()}, true), (std::vector{48}));
+    // Crossed to the fine pages and back before the two made for them are drawn.
+    ASSERT_EQ(frame({a.get(), b.get()}, true), (std::vector{24, 24}));
+    for (int waits = 0; waits < 1000 && uploads.SwapsMade() > 0; ++waits)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    std::vector<int> drawn;
+    for (int frames = 0; frames < 1000 && drawn != std::vector{24, 24, 24}; ++frames) {
+        drawn = frame({a.get(), b.get(), c.get()}, false);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(drawn, (std::vector{24, 24, 24})) << "the picture that needed its own kind never had its turn";
 }
 
 // Pictures decoded ahead of the frames that draw them are of the kind that those frames ask for.

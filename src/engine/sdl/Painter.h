@@ -96,9 +96,8 @@ public:
                                              picture.source->Revision(), picture.fine, ++mMade};
         mHasDecoded = true;
     }
-    // How many have been made: a texture made again may have the address of another, with other pixels.
-    int MadeCount() const { return mMade; }
-    // Which of those counted the one for `paint` was made as; nothing when there is none.
+    // Which making the one for `paint` is, counted over all that have been made: a texture made again may
+    // have the address of another, with other pixels. Nothing when there is none.
     int MadeAs(const Paint& paint) const {
         const auto found = mUploads.find({paint.texture, paint.grey});
         return found == mUploads.end() ? 0 : found->second.serial;
@@ -115,10 +114,11 @@ public:
         mSwappedInFrame = false;
     }
     void Trim();
-    // How many pictures of the other kind are being made, or wait to stand in for those drawn before.
+    // How many pictures of the other kind are being made.
     size_t SwapsMade() const {
-        return static_cast<size_t>(
-            std::ranges::count_if(mSwaps, [](const auto& entry) { return entry.second.pixels.valid(); }));
+        return static_cast<size_t>(std::ranges::count_if(mSwaps, [](const auto& entry) {
+            return entry.second.pixels.valid() && !IsDone(entry.second.pixels);
+        }));
     }
 
 private:
@@ -241,9 +241,10 @@ bool Uploads<Made>::IsReady(const Key& key, bool fine) {
     // One of the other kind, on its way when the size crossed back, is waited for only once it is done.
     if (swap.pixels.valid() && !IsDone(swap.pixels)) return false;
     // A few at a time, so that the frames drawn meanwhile at the new size keep the cores that draw them; the
-    // rest stand in a while longer.
+    // rest stand in a while longer. Only those still being made count: one made already, of a kind that the
+    // size has crossed back from, would otherwise hold its turn for as long as its picture is in sight.
     if (std::ranges::count_if(mSwaps, [&](const auto& entry) {
-            return &entry.second != &swap && entry.second.pixels.valid();
+            return &entry.second != &swap && entry.second.pixels.valid() && !IsDone(entry.second.pixels);
         }) >= kSwapsAtOnce) {
         return false;
     }
