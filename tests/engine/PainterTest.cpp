@@ -318,6 +318,49 @@ TYPED_TEST(PainterTest, ResizedAcrossTheFinePagesItShowsTheRightKindOnceReady) {
     EXPECT_EQ(Differ(mPainter.Capture(frame, 0.9f), TypeParam(window.get()).Capture(frame, 0.9f)), 0);
 }
 
+// With many pictures in sight as the window crosses that size, they give way to their own kind one a frame,
+// as each is made ready: making every picture in sight at once would hold up the frames drawn meanwhile.
+TYPED_TEST(PainterTest, PicturesGiveWayToTheirOwnKindOneAFrame) {
+    auto& mPainter = this->mPainter;
+    std::vector<std::shared_ptr<Texture>> files;
+    DrawList frame{.screenSize = Vec2(kSize)};
+    frame.batches = {Quad({0, 0, 96, 128}, {40, 120, 90, 255})};
+    std::vector<Rect> places;
+    for (int row = 0; row < 4; ++row) {
+        for (int column = 0; column < 2; ++column) {
+            places.push_back({static_cast<float>(6 + 46 * column), static_cast<float>(6 + 30 * row), 38, 24});
+            files.push_back(FromFiles());
+            frame.batches.push_back(Quad(places.back(), kWhite, files.back().get()));
+        }
+    }
+    const sdl::Owned<SDL_Window> window = HiddenWindow();
+    TypeParam fresh(window.get());
+    fresh.Present(frame, 1, {0, 0});
+    const Bitmap wanted = fresh.Shown();
+    const auto part = [](const Bitmap& picture, const Rect& place) {
+        return picture.Cropped(Whole(place.x), Whole(place.y), Whole(place.width), Whole(place.height));
+    };
+    // How many of the pictures show their own kind.
+    const auto givenWay = [&] {
+        const Bitmap shown = mPainter.Shown();
+        return std::ranges::count_if(
+            places, [&](const Rect& place) { return Differ(part(shown, place), part(wanted, place)) == 0; });
+    };
+
+    mPainter.Present(frame, 0.9f, {0, 0});
+    mPainter.Trim();
+    ptrdiff_t before = 0;
+    for (int frames = 0; frames < 1000 && before < std::ssize(places); ++frames) {
+        mPainter.Present(frame, 1, {0, 0});
+        mPainter.Trim();
+        const ptrdiff_t now = givenWay();
+        ASSERT_LE(now - before, 1) << "frame " << frames;
+        before = now;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_EQ(before, std::ssize(places));
+}
+
 // Where there is no graphics card the window is drawn by the pixel painter, and by the renderer where there
 // is one: nobody may see which.
 TEST(PixelPainterTest, DrawsWhatTheRendererDraws) {

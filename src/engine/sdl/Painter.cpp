@@ -3,13 +3,26 @@
 #include <algorithm>
 #include <future>
 
+#include <sys/resource.h>
+
 namespace engine::sdl {
+namespace {
+
+// Below the frame's threads, but not so far below that a busy machine leaves the pictures undecoded.
+constexpr int kGivingWayNiceness = 10;
+
+}  // namespace
 
 void Desaturate(Bitmap& bitmap) {
     for (size_t i = 0; i < bitmap.pixels.size(); i += Bitmap::kChannels) {
         uint8_t* rgb = &bitmap.pixels[i];
         rgb[0] = rgb[1] = rgb[2] = static_cast<uint8_t>(0.299f * rgb[0] + 0.587f * rgb[1] + 0.114f * rgb[2]);
     }
+}
+
+void GiveWayToFrames() {
+    // On Linux a niceness is the thread's own, and new threads take it from the one that starts them.
+    setpriority(PRIO_PROCESS, 0, kGivingWayNiceness);
 }
 
 bool Painter::WantsFine(const Texture& texture, float pixelScale) { return texture.IsFineAt(pixelScale); }

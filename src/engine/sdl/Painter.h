@@ -104,6 +104,13 @@ public:
     }
     // Whether the one for the texture, in colour, must be made (again) before it is drawn.
     bool IsStale(const Texture& texture, bool fine) const;
+    // Whether the one for the texture, in colour, is of the other kind and can stand in for a frame to be
+    // shown while this kind is made.
+    bool CanStandIn(const Texture& texture, bool fine) const {
+        const auto found = mUploads.find({&texture, false});
+        return found != mUploads.end() && !found->second.source.expired() &&
+               found->second.revision == texture.Revision() && found->second.fine != fine;
+    }
     // Starts making the one for `texture`, in colour, with `make(bitmap)` on another thread, where `For`
     // takes it. `make` must be safe on any thread.
     template <class Make>
@@ -181,6 +188,9 @@ private:
 };
 
 void Desaturate(Bitmap& bitmap);
+// Lowers the calling thread, and the threads that it starts from then on, below those that draw the frames:
+// pictures made while others stand in may take a few frames longer, but those frames must not wait for them.
+void GiveWayToFrames();
 
 template <class Made>
 template <class Make, class Mend>
@@ -251,6 +261,7 @@ bool Uploads<Made>::IsReady(const Key& key, bool fine) {
     std::shared_ptr<const Texture> source = texture.shared_from_this();
     swap = {source, texture.Revision(), fine,
             std::async(std::launch::async, [source, fine, grey = key.second]() mutable {
+                GiveWayToFrames();
                 const std::shared_ptr<const Texture> read = std::move(source);
                 Bitmap pixels = read->Pixels(fine);
                 if (grey) Desaturate(pixels);

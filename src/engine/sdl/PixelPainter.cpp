@@ -255,13 +255,14 @@ void PixelPainter::Draw(const PixelView& canvas, const Layers& layers, const Pix
 
 std::vector<const raster::Texels*> PixelPainter::TexelsFor(std::span<const DrawList::Batch> batches,
                                                            float pixelScale, bool shown) {
-    // A screen that opens brings several large pictures at once.
+    // A screen that opens brings several large pictures at once. Those that can stand in are made a few
+    // at a time instead: every picture in sight made at once would hold up the frames drawn meanwhile.
     for (const DrawList::Batch& batch : batches) {
         const Paint& paint = batch.paint;
-        if (paint.texture && !paint.grey && !paint.texture->Held() &&
-            mUploads.IsStale(*paint.texture, WantsFine(*paint.texture, pixelScale))) {
-            mUploads.MakeAhead(*paint.texture, WantsFine(*paint.texture, pixelScale), MakeTexels);
-        }
+        if (!paint.texture || paint.grey || paint.texture->Held()) continue;
+        const bool fine = WantsFine(*paint.texture, pixelScale);
+        if (mUploads.IsStale(*paint.texture, fine) && !(shown && mUploads.CanStandIn(*paint.texture, fine)))
+            mUploads.MakeAhead(*paint.texture, fine, MakeTexels);
     }
     std::vector<const raster::Texels*> images;
     for (const DrawList::Batch& batch : batches) {
