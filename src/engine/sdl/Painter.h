@@ -130,6 +130,7 @@ public:
 
 private:
     static constexpr double kKeptOutOfSightSeconds = 1;
+    static constexpr double kMostSecondsUnreturned = 1;
     static constexpr std::ptrdiff_t kSwapsAtOnce = 2;
 
     struct Upload {
@@ -181,10 +182,14 @@ private:
     std::map<Key, Swap> mSwaps;
     // Since the last `Trim`.
     bool mHasDecoded = false;
+    // Since when, in real seconds, memory freed by decoding or by pictures dropped has not been handed back.
+    std::optional<double> mFreedSince;
     // Whether a picture that stood in has given way in this frame to one made from its swap's pixels: making
     // one takes a while, and several such in one frame would add up.
     bool mSwappedInFrame = false;
     int mMade = 0;
+    // Last, so that handing memory back ends before the rest goes.
+    std::future<void> mReturning;
 };
 
 void Desaturate(Bitmap& bitmap);
@@ -316,7 +321,20 @@ void Uploads<Made>::Trim() {
         return upload.source.expired() ||
                Time::Real() - upload.hiddenSince.value_or(Time::Real()) > kKeptOutOfSightSeconds;
     });
-    if (std::exchange(mHasDecoded, false) || dropped > 0) ReturnFreedMemory();
+    // Handing memory back takes several milliseconds, and the pages handed back are taken again by the next
+    // frame that needs them: while pictures are made or dropped frame after frame, as while the window is
+    // resized, that waits until they settle, or for a while at most; and it is done off the frame.
+    const bool changed = std::exchange(mHasDecoded, false) || dropped > 0;
+    if (changed && !mFreedSince) mFreedSince = Time::Real();
+    const bool settled = !changed && SwapsMade() == 0;
+    if (mFreedSince && (settled || Time::Real() - *mFreedSince > kMostSecondsUnreturned) &&
+        (!mReturning.valid() || IsDone(mReturning))) {
+        mFreedSince.reset();
+        mReturning = std::async(std::launch::async, [] {
+            GiveWayToFrames();
+            ReturnFreedMemory();
+        });
+    }
 }
 
 }  // namespace engine::sdl
