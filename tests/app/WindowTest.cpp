@@ -117,6 +117,11 @@ public:
             after = Settled(size);
         return after;
     }
+    // Taken off the screen and put back, as a window covered and uncovered is: it is drawn again whole.
+    void HideAndShow() {
+        Shell("xdotool windowunmap --sync " + mWindow + " && sleep 0.3 && xdotool windowmap --sync " +
+              mWindow);
+    }
     // Pointer and focus, as a player's.
     void Press(Vec2i point) { Shell(fmt::format("xdotool mousemove {} {} mousedown 1", point.x, point.y)); }
     void Release(Vec2i point) { Shell(fmt::format("xdotool mousemove {} {} mouseup 1", point.x, point.y)); }
@@ -312,6 +317,32 @@ TEST(WindowTest, AStormOfRandomResizesLeavesItAliveAndShowingWhatItShowedBefore)
         EXPECT_EQ(BlackPixels(run.pictures.back()), 0) << "under " << painter;
         ExpectAlike(run.pictures.front(), run.pictures.back(),
                     fmt::format("after the storm under {}", painter));
+    }
+}
+
+// Either side of the size at which the fine pages take over, at scales that are not whole.
+constexpr Vec2i kBelowTheFinePages{700, 1244}, kAboveTheFinePages{731, 1300};
+
+// Resized across that size, then drawn again whole: the pictures that gave way to their own kind meanwhile
+// were drawn as the rest of the window was, and drawing it whole changes nothing.
+Played CrossedAndDrawnWhole(bool withOpenGl) {
+    return OpenedAndDragged(withOpenGl, [](Desktop& desktop, Played& played) {
+        desktop.ResizedAndSettled(kBelowTheFinePages);
+        played.pictures.push_back(desktop.ResizedAndSettled(kAboveTheFinePages));
+        desktop.HideAndShow();
+        played.pictures.push_back(desktop.Settled(kAboveTheFinePages));
+        if (!desktop.Lives()) played.failure = "the game ended\n" + desktop.Log();
+    });
+}
+
+TEST(WindowTest, PicturesThatGiveWayAfterACrossingShowWhatTheWholeWindowDrawnAgainShows) {
+    for (const auto& [run, painter] : UnderEachPainter(CrossedAndDrawnWhole)) {
+        ASSERT_EQ(run.failure, "") << "under " << painter;
+        ASSERT_EQ(run.pictures.size(), 3u) << "under " << painter;
+        EXPECT_EQ(BlackPixels(run.pictures.back()), 0) << "under " << painter;
+        EXPECT_TRUE(run.pictures[1].pixels == run.pictures[2].pixels)
+            << "under " << painter << ", at most " << PictureDifference(run.pictures[1], run.pictures[2]).most
+            << " levels apart";
     }
 }
 

@@ -47,7 +47,7 @@ bool Painter::IsSameMap(const Affine& a, const Affine& b) {
 }
 
 bool Painter::GroundSource::operator==(const GroundSource& other) const {
-    return size == other.size && textures == other.textures && IsSameMap(pixelMap, other.pixelMap) &&
+    return size == other.size && made == other.made && IsSameMap(pixelMap, other.pixelMap) &&
            IsSameBatch(batch, other.batch);
 }
 

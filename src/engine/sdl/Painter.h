@@ -66,13 +66,13 @@ protected:
     static bool IsSameBatch(const DrawList::Batch& a, const DrawList::Batch& b);
     static bool IsSameMap(const Affine& a, const Affine& b);
 
-    // What a kept ground was drawn from: the frame's first batch, onto an output of `size`, after
-    // `textures` textures had been made.
+    // What a kept ground was drawn from: the frame's first batch, onto an output of `size`, from the making
+    // `made` of its texture.
     struct GroundSource {
         Vec2i size{0, 0};
         DrawList::Batch batch;
         Affine pixelMap;
-        int textures = 0;
+        int made = 0;
 
         bool operator==(const GroundSource& other) const;
     };
@@ -119,7 +119,10 @@ public:
     void Hide() {
         for (auto& [key, upload] : mUploads) upload.hiddenSince = upload.hiddenSince.value_or(Time::Real());
         mSwappedInFrame = false;
+        mMadeBefore = mMade;
     }
+    // Whether one has been made, or made again, since `Hide`.
+    bool MadeInFrame() const { return mMade != mMadeBefore; }
     void Trim();
     // How many pictures of the other kind are being made.
     size_t SwapsMade() const {
@@ -188,6 +191,8 @@ private:
     // one takes a while, and several such in one frame would add up.
     bool mSwappedInFrame = false;
     int mMade = 0;
+    // As many as had been made at `Hide`.
+    int mMadeBefore = 0;
     // Last, so that handing memory back ends before the rest goes.
     std::future<void> mReturning;
 };

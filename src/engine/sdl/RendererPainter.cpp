@@ -87,8 +87,12 @@ void RendererPainter::SetVSync(bool on) { SDL_RenderSetVSync(mRenderer.get(), on
 void RendererPainter::Present(const DrawList& frame, float pixelScale, Vec2i corner) {
     SDL_Renderer* renderer = mRenderer.get();
     mUploads.Hide();
-    // Every texture in sight is kept, and a new one is made now, before the frames are compared.
-    for (const DrawList::Batch& batch : frame.batches) TextureFor(batch.paint, pixelScale);
+    // Every texture in sight is kept, and a new one is made now, before the frames are compared: one made
+    // while the frame is drawn would be drawn only where the frame is drawn again, and a picture that stood
+    // in would stay elsewhere.
+    std::vector<SDL_Texture*> textures;
+    for (const DrawList::Batch& batch : frame.batches)
+        textures.push_back(TextureFor(batch.paint, pixelScale));
 
     const Vec2i size = OutputSize();
     const bool copied = mBackBuffer.ShowsParts();
@@ -106,23 +110,28 @@ void RendererPainter::Present(const DrawList& frame, float pixelScale, Vec2i cor
         mDamage.Forget();
     }
     mShownSize = size;
-    // A texture made again may have the address of another, with other pixels.
-    if (std::exchange(mTexturesDrawn, mTexturesMade) != mTexturesMade) mDamage.Forget();
 
     const Affine pixelMap = PixelMap(frame, pixelScale, corner);
     const int age = copied || kept ? 1 : mBackBuffer.Age();
-    const std::vector<Rect> areas = mDamage.Update(frame, pixelMap, size, age);
+    // A texture made again may have the address of another, with other pixels: what draws from it is drawn
+    // again.
+    const std::vector<Rect> areas = mDamage.Update(
+        frame, pixelMap, size, age, [this](const Paint& paint) { return mUploads.MadeAs(paint); });
     if (areas.empty()) return;
     // What the buffer held is shown again, as it was, and the whole frame is drawn after.
     if (copied && !fitted) SDL_RenderPresent(renderer);
 
     const bool partly = areas.size() > 1 ||
                         areas.front() != Rect{0, 0, static_cast<float>(size.x), static_cast<float>(size.y)};
-    SDL_Texture* ground = GroundFor(frame, pixelScale, pixelMap, size, partly);
-    const std::span<const DrawList::Batch> batches = std::span(frame.batches).subspan(ground ? 1 : 0);
+    // Where the scale is not whole, cells drawn over a ground differ a level here and there from those drawn
+    // straight into the window, as the rest of it was when the ground was not yet kept: a frame that draws
+    // again only the cells of pictures made again draws them as the rest was drawn.
+    SDL_Texture* ground = GroundFor(frame, textures, pixelMap, size, partly && !mUploads.MadeInFrame());
+    const size_t first = ground ? 1 : 0;
+    const std::span<const DrawList::Batch> batches = std::span(frame.batches).subspan(first);
     SDL_SetRenderTarget(renderer, kept ? mShown.get() : nullptr);
     for (const Rect& area : areas)
-        Draw(frame, batches, pixelScale, pixelMap, area, ground, kept ? size.y : 0);
+        Draw(frame, batches, std::span(textures).subspan(first), pixelMap, area, ground, kept ? size.y : 0);
     if (copied) {
         SDL_RenderFlush(renderer);
         ShowWindowOf(renderer);
@@ -169,8 +178,11 @@ Bitmap RendererPainter::Capture(const DrawList& frame, float pixelScale) {
     const auto target = Own(SDL_CreateTexture(mRenderer.get(), SDL_PIXELFORMAT_RGBA32,
                                               SDL_TEXTUREACCESS_TARGET, picture.width, picture.height),
                             "make a capture's target");
+    std::vector<SDL_Texture*> textures;
+    for (const DrawList::Batch& batch : frame.batches)
+        textures.push_back(TextureFor(batch.paint, pixelScale));
     SDL_SetRenderTarget(mRenderer.get(), target.get());
-    Draw(frame, frame.batches, pixelScale, PixelMap(frame, pixelScale, {0, 0}),
+    Draw(frame, frame.batches, textures, PixelMap(frame, pixelScale, {0, 0}),
          {0, 0, static_cast<float>(picture.width), static_cast<float>(picture.height)}, nullptr,
          picture.height);
     if (SDL_RenderReadPixels(mRenderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(),
@@ -181,17 +193,17 @@ Bitmap RendererPainter::Capture(const DrawList& frame, float pixelScale) {
     return picture;
 }
 
-SDL_Texture* RendererPainter::GroundFor(const DrawList& frame, float pixelScale, const Affine& pixelMap,
-                                        Vec2i size, bool partly) {
-    SDL_Texture* texture =
-        frame.batches.empty() ? nullptr : TextureFor(frame.batches.front().paint, pixelScale);
+SDL_Texture* RendererPainter::GroundFor(const DrawList& frame, std::span<SDL_Texture* const> textures,
+                                        const Affine& pixelMap, Vec2i size, bool partly) {
+    SDL_Texture* texture = textures.empty() ? nullptr : textures.front();
     int width = 0;
     if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &width, nullptr);
     if (!texture || !IsGround(frame, pixelMap, width)) {
         mGround.reset();
         return nullptr;
     }
-    const GroundSource source{size, frame.batches.front(), pixelMap, mTexturesMade};
+    const GroundSource source{size, frame.batches.front(), pixelMap,
+                              mUploads.MadeAs(frame.batches.front().paint)};
     if (mGround && mGroundSource == source) return mGround.get();
     if (!partly) {
         mGround.reset();
@@ -205,14 +217,15 @@ SDL_Texture* RendererPainter::GroundFor(const DrawList& frame, float pixelScale,
         SDL_SetTextureScaleMode(mGround.get(), SDL_ScaleModeNearest);
     }
     SDL_SetRenderTarget(mRenderer.get(), mGround.get());
-    Draw(frame, std::span(frame.batches).first(1), pixelScale, pixelMap,
+    Draw(frame, std::span(frame.batches).first(1), textures.first(1), pixelMap,
          {0, 0, static_cast<float>(size.x), static_cast<float>(size.y)}, nullptr, size.y);
     mGroundSource = source;
     return mGround.get();
 }
 
-void RendererPainter::Draw(const DrawList& frame, std::span<const DrawList::Batch> batches, float pixelScale,
-                           const Affine& pixelMap, const Rect& area, SDL_Texture* ground, int upsideDown) {
+void RendererPainter::Draw(const DrawList& frame, std::span<const DrawList::Batch> batches,
+                           std::span<SDL_Texture* const> textures, const Affine& pixelMap, const Rect& area,
+                           SDL_Texture* ground, int upsideDown) {
     SDL_Renderer* renderer = mRenderer.get();
     const SDL_Rect whole = UpsideDown(ToPixels(area), upsideDown);
     SDL_RenderSetClipRect(renderer, &whole);
@@ -229,7 +242,8 @@ void RendererPainter::Draw(const DrawList& frame, std::span<const DrawList::Batc
         SDL_RenderFillRect(renderer, &whole);
     }
 
-    for (const DrawList::Batch& batch : batches) {
+    for (size_t i = 0; i < batches.size(); ++i) {
+        const DrawList::Batch& batch = batches[i];
         const Rect shown = PixelClip(frame, batch.paint, pixelMap).Intersect(area);
         if (shown.IsEmpty()) continue;
 
@@ -251,7 +265,7 @@ void RendererPainter::Draw(const DrawList& frame, std::span<const DrawList::Batc
 
         const SDL_Rect clip = UpsideDown(ToPixels(shown), upsideDown);
         SDL_RenderSetClipRect(renderer, &clip);
-        SDL_Texture* texture = TextureFor(batch.paint, pixelScale);
+        SDL_Texture* texture = textures[i];
         const SDL_BlendMode blend = batch.paint.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
         texture ? SDL_SetTextureBlendMode(texture, blend) : SDL_SetRenderDrawBlendMode(renderer, blend);
         SDL_RenderGeometry(renderer, texture, mVertices.data(), static_cast<int>(mVertices.size()), nullptr,
@@ -271,7 +285,6 @@ SDL_Texture* RendererPainter::TextureFor(const Paint& paint, float pixelScale) {
 }
 
 Owned<SDL_Texture> RendererPainter::MakeTexture(const Bitmap& bitmap) {
-    ++mTexturesMade;
     auto texture = Own(SDL_CreateTexture(mRenderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                          bitmap.width, bitmap.height),
                        "make a texture");

@@ -28,15 +28,17 @@ private:
     // Hears, as SDL sends them, the events after which the window's buffer may no longer fit the window.
     static int Hear(void* painter, SDL_Event* event);
     // Draws the batches' part in `area`, a rectangle of whole pixels, over the same part of `ground`, or
-    // over the letterbox's colour. Into a texture `upsideDown` rows tall, upside down, as every target and
-    // the ground are drawn; into the window when that is zero.
-    void Draw(const DrawList& frame, std::span<const DrawList::Batch> batches, float pixelScale,
-              const Affine& pixelMap, const Rect& area, SDL_Texture* ground, int upsideDown);
+    // over the letterbox's colour, each batch from the texture beside it in `textures`. Into a texture
+    // `upsideDown` rows tall, upside down, as every target and the ground are drawn; into the window when
+    // that is zero.
+    void Draw(const DrawList& frame, std::span<const DrawList::Batch> batches,
+              std::span<SDL_Texture* const> textures, const Affine& pixelMap, const Rect& area,
+              SDL_Texture* ground, int upsideDown);
     // The frame's first batch drawn over the letterbox, at the output's size, when that is cheaper to copy
     // than to draw; none when it is not. Only a frame drawn `partly` makes one: a still screen, and one
     // drawn whole, do without its memory and its drawing.
-    SDL_Texture* GroundFor(const DrawList& frame, float pixelScale, const Affine& pixelMap, Vec2i size,
-                           bool partly);
+    SDL_Texture* GroundFor(const DrawList& frame, std::span<SDL_Texture* const> textures,
+                           const Affine& pixelMap, Vec2i size, bool partly);
     SDL_Texture* TextureFor(const Paint& paint, float pixelScale);
     Owned<SDL_Texture> MakeTexture(const Bitmap& bitmap);
 
@@ -56,9 +58,6 @@ private:
     // The ground, and what it was drawn from.
     Owned<SDL_Texture> mGround;
     GroundSource mGroundSource;
-    // Textures made, and how many there were when the kept picture was last drawn on.
-    int mTexturesMade = 0;
-    int mTexturesDrawn = 0;
 };
 
 }  // namespace engine::sdl
