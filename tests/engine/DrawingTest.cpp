@@ -177,6 +177,38 @@ TEST_F(DrawingTest, AGlyphPageStartedAfreshIsClearButForWhatItHolds) {
     EXPECT_EQ(unclear, 0);
 }
 
+// A window resized back to a size that it had lately draws its text from the glyphs that it drew there, on
+// their page, and draws no glyph again; the pages put aside for other sizes are not all kept.
+TEST_F(DrawingTest, TextAtAScaleLeftLatelyIsDrawnFromTheGlyphsDrawnThere) {
+    Build(R"({"Text": {"text": "花一二三"}})");
+    Step();
+    Screen& screen = Screen::Get();
+    GlyphCache& glyphs = GlyphCache::Get();
+    const auto uvs = [](const DrawList& frame) {
+        std::vector<Vec2> found;
+        for (const DrawList::Batch& batch : frame.batches) {
+            for (const DrawList::Point& point : batch.points) found.push_back(point.uv);
+        }
+        return found;
+    };
+    const std::vector<Vec2> first = uvs(screen.Compose(1));
+    const std::shared_ptr<const Texture> page = glyphs.Page()->shared_from_this();
+    const int revision = page->Revision();
+    screen.Compose(0.9f);
+    ASSERT_NE(glyphs.Page(), page.get());
+
+    EXPECT_EQ(uvs(screen.Compose(1)), first);
+    EXPECT_EQ(glyphs.Page(), page.get());
+    EXPECT_EQ(page->Revision(), revision) << "a glyph was drawn again";
+
+    std::vector<std::weak_ptr<const Texture>> pages;
+    for (int step = 1; step <= 100; ++step) {
+        screen.Compose(1 + 0.05f * static_cast<float>(step));
+        pages.push_back(glyphs.Page()->weak_from_this());
+    }
+    EXPECT_LT(std::ranges::count_if(pages, [](const auto& kept) { return !kept.expired(); }), 100);
+}
+
 TEST_F(DrawingTest, WildNumbersInATemplateStillGiveASmallFrame) {
     const char* const kTemplates[] = {
         R"({"Particles": {"rate": 1e6, "burst": 1000000, "warmUp": 1e6}})",

@@ -57,6 +57,31 @@ void GlyphCache::Empty() {
     ++mGeneration;
 }
 
+void GlyphCache::UseScale(float pixelScale) {
+    const float left = std::exchange(mScale, pixelScale);
+    if (left == pixelScale) return;
+    if (mPage)
+        mAside.emplace_front(left, Aside{std::move(mGlyphs), std::move(mPage), mSize, mPen, mRowHeight});
+    Empty();
+    if (const auto kept = std::ranges::find(mAside, pixelScale, &std::pair<float, Aside>::first);
+        kept != mAside.end()) {
+        Aside& held = kept->second;
+        mGlyphs = std::move(held.glyphs);
+        mPage = std::move(held.page);
+        mSize = held.size;
+        mPen = held.pen;
+        mRowHeight = held.rowHeight;
+        mAside.erase(kept);
+    }
+    size_t bytes = 0;
+    mAside.erase(std::ranges::find_if(mAside,
+                                      [&](const auto& entry) {
+                                          bytes += entry.second.page->Held()->pixels.size();
+                                          return bytes > kAsideBytes;
+                                      }),
+                 mAside.end());
+}
+
 // Glyphs go left to right in rows. A page that is not yet square grows downwards and keeps its glyphs; a
 // full square page starts afresh, larger, with only what is asked for again.
 Vec2i GlyphCache::Reserve(Vec2i size) {

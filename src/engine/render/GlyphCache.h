@@ -1,10 +1,12 @@
 // One texture of the characters in use, each drawn at the size at which the display shows it.
 #pragma once
 
+#include <deque>
 #include <future>
 #include <map>
 #include <memory>
 #include <tuple>
+#include <utility>
 
 #include "engine/Math.h"
 #include "engine/Service.h"
@@ -27,9 +29,23 @@ public:
     // Rises when the page is emptied, which voids every glyph handed out before.
     int Generation() const { return mGeneration; }
     void Empty();
+    // The glyphs found from now on are for text drawn at `pixelScale`. Those of the scale before are put
+    // aside with their page, and those put aside for this one, if any, are taken up again: a window resized
+    // to and fro finds the glyphs of the sizes that it had still drawn.
+    void UseScale(float pixelScale);
 
 private:
     using Key = std::tuple<std::shared_ptr<Font>, char32_t, float, float>;
+
+    // The glyphs of one scale, and where the next goes on their page.
+    struct Aside {
+        std::map<Key, GlyphCache::Glyph> glyphs;
+        std::shared_ptr<Texture> page;
+        Vec2i size{0, 0}, pen{0, 0};
+        int rowHeight = 0;
+    };
+    // Pages put aside are kept, the latest first, while they hold no more than this many bytes between them.
+    static constexpr size_t kAsideBytes = size_t{4} << 20;
 
     Vec2i Reserve(Vec2i size);
     void Lengthen();
@@ -43,6 +59,9 @@ private:
     Vec2i mPen{0, 0};
     int mRowHeight = 0;
     int mGeneration = 0;
+    float mScale = 0;
+    // By scale, the latest first.
+    std::deque<std::pair<float, Aside>> mAside;
     // The square page that follows this one, cleared on another thread once this one is nearly full:
     // clearing it takes as long as drawing a frame, and would fall on the frame that brings more text.
     std::future<Bitmap> mNextPage;

@@ -77,7 +77,8 @@ Bitmap Screen::Capture(float pixelScale) {
 
 const DrawList& Screen::Compose(float pixelScale) {
     GlyphCache& glyphs = GlyphCache::Get();
-    if (std::exchange(mPixelScale, pixelScale) != pixelScale) glyphs.Empty();
+    mPixelScale = pixelScale;
+    glyphs.UseScale(pixelScale);
     for (int attempt = 0; attempt < kComposeAttempts; ++attempt) {
         const int generation = glyphs.Generation();
         ComposeOnce();
