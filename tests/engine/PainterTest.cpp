@@ -472,10 +472,12 @@ TEST(UploadsTest, APictureMadeAheadOfTheOtherKindIsNotHandedOver) {
 TEST(UploadsTest, APictureOfTheOtherKindStandsInWhileItsOwnIsMade) {
     const std::shared_ptr<Texture> files = FromFiles();
     const Paint paint{.texture = files.get()};
-    // A frame.
+    // A frame, and what follows its showing.
     const auto drawn = [&](sdl::Uploads<int>& uploads) {
         uploads.Hide();
-        return *uploads.For(paint, true, kWidth, kNoMend, true);
+        const int made = *uploads.For(paint, true, kWidth, kNoMend, true);
+        uploads.MakeSwapped(kWidth);
+        return made;
     };
     const auto becomes = [&](sdl::Uploads<int>& uploads, int width) {
         for (int frames = 0; frames < 1000 && drawn(uploads) != width; ++frames)
@@ -521,6 +523,7 @@ TEST(UploadsTest, PicturesOfTheOtherKindAreMadeAFewAtATime) {
             drawnFine += *uploads.For({.texture = texture.get()}, fine, kWidth, kNoMend, true) == 48;
         }
         const size_t made = uploads.SwapsMade();
+        uploads.MakeSwapped(kWidth);
         uploads.Trim();
         return std::pair{drawnFine, made};
     };
@@ -545,6 +548,7 @@ TEST(UploadsTest, PicturesMadeForASizeCrossedBackFromLetOthersTakeTheirTurn) {
         std::vector<int> drawn;
         for (Texture* texture : textures)
             drawn.push_back(*uploads.For({.texture = texture}, fine, kWidth, kNoMend, true));
+        uploads.MakeSwapped(kWidth);
         uploads.Trim();
         return drawn;
     };

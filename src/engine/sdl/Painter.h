@@ -111,6 +111,12 @@ public:
         return found != mUploads.end() && !found->second.source.expired() &&
                found->second.revision == texture.Revision() && found->second.fine != fine;
     }
+    // After a frame has been shown: makes with `make(bitmap)`, of the pixels decoded for a picture that
+    // stands in, the one that the next frame draws instead. One a frame, and none in the frame that shows it:
+    // making a large one takes about as long as drawing the whole window, as a picture that large needs, and
+    // several such in one frame would add up.
+    template <class Make>
+    void MakeSwapped(Make&& make);
     // Starts making the one for `texture`, in colour, with `make(bitmap)` on another thread, where `For`
     // takes it. `make` must be safe on any thread.
     template <class Make>
@@ -118,7 +124,6 @@ public:
     // Before a frame: each is out of sight until the frame asks for it.
     void Hide() {
         for (auto& [key, upload] : mUploads) upload.hiddenSince = upload.hiddenSince.value_or(Time::Real());
-        mSwappedInFrame = false;
         mMadeBefore = mMade;
     }
     // Whether one has been made, or made again, since `Hide`.
@@ -157,12 +162,13 @@ private:
         bool returned = false;
     };
 
-    // The pixels of the kind that a picture standing in is to be made of.
+    // The pixels of the kind that a picture standing in is to be made of, and then the one made of them.
     struct Swap {
         std::weak_ptr<const Texture> source;
         int revision = 0;
         bool fine = false;
         std::future<Bitmap> pixels;
+        std::optional<Made> made;
     };
 
     using Key = std::pair<const Texture*, bool>;
@@ -175,8 +181,8 @@ private:
     static bool IsDone(const std::future<Result>& future) {
         return future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     }
-    // Whether the one for `key` can be made of the kind asked for without waiting; if not, that kind is
-    // on its way.
+    // Whether the one for `key` can be had of the kind asked for without waiting; if not, that kind is on
+    // its way.
     bool IsReady(const Key& key, bool fine);
 
     // By texture, and whether it is the grey form.
@@ -187,9 +193,6 @@ private:
     bool mHasDecoded = false;
     // Since when, in real seconds, memory freed by decoding or by pictures dropped has not been handed back.
     std::optional<double> mFreedSince;
-    // Whether a picture that stood in has given way in this frame to one made from its swap's pixels: making
-    // one takes a while, and several such in one frame would add up.
-    bool mSwappedInFrame = false;
     int mMade = 0;
     // As many as had been made at `Hide`.
     int mMadeBefore = 0;
@@ -232,11 +235,16 @@ Made* Uploads<Made>::For(const Paint& paint, bool fine, Make&& make, Mend&& mend
             mHasDecoded = true;
         } else if (const auto swap = mSwaps.find(key); swap != mSwaps.end() &&
                                                        IsFor(swap->second, *source, fine) &&
-                                                       swap->second.pixels.valid()) {
-            const Bitmap pixels = swap->second.pixels.get();
-            mSwaps.erase(swap);
-            mHasDecoded = mSwappedInFrame = true;
-            upload.made = make(pixels);
+                                                       (swap->second.made || swap->second.pixels.valid())) {
+            if (swap->second.made) {
+                upload.made = std::move(*swap->second.made);
+                mSwaps.erase(swap);
+            } else {
+                const Bitmap pixels = swap->second.pixels.get();
+                mSwaps.erase(swap);
+                mHasDecoded = true;
+                upload.made = make(pixels);
+            }
         } else if (source->Held() && !paint.grey) {
             upload.made = make(*source->Held());
         } else {
@@ -257,7 +265,7 @@ bool Uploads<Made>::IsReady(const Key& key, bool fine) {
         return IsDone(ahead->second.made);
     }
     Swap& swap = mSwaps[key];
-    if (swap.pixels.valid() && IsFor(swap, texture, fine)) return IsDone(swap.pixels) && !mSwappedInFrame;
+    if (IsFor(swap, texture, fine) && (swap.made || swap.pixels.valid())) return swap.made.has_value();
     // One of the other kind, on its way when the size crossed back, is waited for only once it is done.
     if (swap.pixels.valid() && !IsDone(swap.pixels)) return false;
     // A few at a time, so that the frames drawn meanwhile at the new size keep the cores that draw them; the
@@ -278,6 +286,23 @@ bool Uploads<Made>::IsReady(const Key& key, bool fine) {
                 return pixels;
             })};
     return false;
+}
+
+template <class Made>
+template <class Make>
+void Uploads<Made>::MakeSwapped(Make&& make) {
+    for (auto& [key, swap] : mSwaps) {
+        const std::shared_ptr<const Texture> source = swap.source.lock();
+        const auto upload = mUploads.find(key);
+        if (!source || swap.made || !swap.pixels.valid() || !IsFor(swap, *source, swap.fine) ||
+            !IsDone(swap.pixels) || upload == mUploads.end() || upload->second.fine == swap.fine ||
+            upload->second.hiddenSince) {
+            continue;
+        }
+        swap.made = make(swap.pixels.get());
+        mHasDecoded = true;
+        return;
+    }
 }
 
 template <class Made>
@@ -316,10 +341,10 @@ void Uploads<Made>::Trim() {
     std::erase_if(mSwaps, [this](const auto& entry) {
         const Swap& swap = entry.second;
         const auto upload = mUploads.find(entry.first);
-        return !swap.pixels.valid() || swap.source.expired() ||
+        return (!swap.pixels.valid() && !swap.made) || swap.source.expired() ||
                ((upload == mUploads.end() || upload->second.fine == swap.fine ||
                  upload->second.hiddenSince) &&
-                IsDone(swap.pixels));
+                (swap.made || IsDone(swap.pixels)));
     });
     const size_t dropped = std::erase_if(mUploads, [](const auto& entry) {
         const Upload& upload = entry.second;

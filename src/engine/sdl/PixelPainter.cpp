@@ -81,6 +81,11 @@ Vec2i PixelPainter::OutputSize() const {
 }
 
 void PixelPainter::Present(const DrawList& frame, float pixelScale, Vec2i corner) {
+    Show(frame, pixelScale, corner);
+    mUploads.MakeSwapped([this](const Bitmap& bitmap) { return MakeTexelsTogether(bitmap); });
+}
+
+void PixelPainter::Show(const DrawList& frame, float pixelScale, Vec2i corner) {
     mUploads.Hide();
     const std::vector<const raster::Texels*> images = TexelsFor(frame.batches, pixelScale, true);
 

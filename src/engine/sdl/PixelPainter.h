@@ -29,6 +29,8 @@ public:
     Bitmap Capture(const DrawList& frame, float pixelScale) override;
 
 private:
+    // What `Present` does before the pictures that stand in are made ready to give way.
+    void Show(const DrawList& frame, float pixelScale, Vec2i corner);
     // Of a frame's batches, those from `first` up to `end`, with the texels for each batch of the frame.
     struct Layers {
         const DrawList& frame;

@@ -85,6 +85,11 @@ Vec2i RendererPainter::OutputSize() const {
 void RendererPainter::SetVSync(bool on) { SDL_RenderSetVSync(mRenderer.get(), on); }
 
 void RendererPainter::Present(const DrawList& frame, float pixelScale, Vec2i corner) {
+    Show(frame, pixelScale, corner);
+    mUploads.MakeSwapped([this](const Bitmap& bitmap) { return MakeTexture(bitmap); });
+}
+
+void RendererPainter::Show(const DrawList& frame, float pixelScale, Vec2i corner) {
     SDL_Renderer* renderer = mRenderer.get();
     mUploads.Hide();
     // Every texture in sight is kept, and a new one is made now, before the frames are compared: one made
