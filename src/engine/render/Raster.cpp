@@ -310,6 +310,9 @@ void PairColumns(Columns& columns, int width) {
     _mm_storel_epi64(pixels, _mm_or_si128(_mm_and_si128(clear, under), _mm_andnot_si128(clear, blended)));
 }
 
+// `opaque` when every texel, and the tint, is: each pixel is then the colour sampled for it, which blending
+// would give too.
+template <bool opaque>
 void DrawRowWide(uint32_t* row, const uint32_t* top, const uint32_t* bottom, uint32_t down,
                  const Columns& columns, uint32_t tint, bool additive) {
     const __m128i zero = _mm_setzero_si128(), downs = _mm_set1_epi16(static_cast<int16_t>(down));
@@ -325,10 +328,14 @@ void DrawRowWide(uint32_t* row, const uint32_t* top, const uint32_t* bottom, uin
         const __m128i weights = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&columns.weights[4 * i]));
         // Each holds the left texels of both pixels, then the right ones.
         const __m128i upper = pair(top, first, next), lower = pair(bottom, first, next);
-        const __m128i color =
-            MixLanes(MixLanes(Widen(upper), _mm_unpackhi_epi8(upper, zero), weights),
-                     MixLanes(Widen(lower), _mm_unpackhi_epi8(lower, zero), weights), downs);
-        BlendPair(row + i, color, tint, tints, additive);
+        __m128i color = MixLanes(MixLanes(Widen(upper), _mm_unpackhi_epi8(upper, zero), weights),
+                                 MixLanes(Widen(lower), _mm_unpackhi_epi8(lower, zero), weights), downs);
+        if constexpr (opaque) {
+            if (tint != kWhite) color = TimesLanes(color, tints);
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(row + i), _mm_packus_epi16(color, zero));
+        } else {
+            BlendPair(row + i, color, tint, tints, additive);
+        }
     }
     DrawRow(row + i, top, bottom, down, std::span(columns.taps).subspan(i), tint, additive);
 }
@@ -398,6 +405,7 @@ void DrawQuad(const PixelView& canvas, const Quad& quad, const Texels* image, bo
     }
 #if defined(__SSE2__)
     const bool wide = lanes == Lanes::Widest && image->width > 1;
+    const bool opaque = image->opaque && quad.color >> 24 == 255 && !additive;
     if (wide) PairColumns(columns, image->width);
 #else
     constexpr bool wide = false;
@@ -411,7 +419,8 @@ void DrawQuad(const PixelView& canvas, const Quad& quad, const Texels* image, bo
         const uint32_t *top = RowOf(*image, down.first), *bottom = RowOf(*image, down.second);
 #if defined(__SSE2__)
         if (wide) {
-            DrawRowWide(row, top, bottom, down.weight, columns, quad.color, additive);
+            opaque ? DrawRowWide<true>(row, top, bottom, down.weight, columns, quad.color, additive)
+                   : DrawRowWide<false>(row, top, bottom, down.weight, columns, quad.color, additive);
             continue;
         }
 #endif
@@ -574,21 +583,24 @@ void DrawTriangle(const PixelView& canvas, const Point* points, const Texels* im
 }  // namespace
 
 Texels::Texels(const Bitmap& bitmap) : Texels(Vec2i(bitmap.width, bitmap.height)) {
-    ConvertRows(bitmap, 0, height);
+    opaque = ConvertRows(bitmap, 0, height);
 }
 
 Texels::Texels(Vec2i size) : width(size.x), height(size.y) {
     texels.resize(static_cast<size_t>(width) * height);
 }
 
-void Texels::ConvertRows(const Bitmap& bitmap, int from, int to) {
+bool Texels::ConvertRows(const Bitmap& bitmap, int from, int to) {
     const size_t first = static_cast<size_t>(std::max(from, 0)) * width,
                  end = static_cast<size_t>(std::clamp(to, std::max(from, 0), height)) * width;
     const uint8_t* rgba = bitmap.pixels.data() + first * Bitmap::kChannels;
+    uint32_t alpha = 0xFF;
     for (size_t at = first; at < end; ++at) {
         texels[at] = uint32_t{rgba[3]} << 24 | uint32_t{rgba[0]} << 16 | uint32_t{rgba[1]} << 8 | rgba[2];
+        alpha &= rgba[3];
         rgba += Bitmap::kChannels;
     }
+    return alpha == 0xFF;
 }
 
 PixelBox PixelBox::Intersect(const PixelBox& other) const {
@@ -627,6 +639,15 @@ void DrawTriangles(const PixelView& canvas, std::span<const Point> points, const
         DrawTriangle(canvas, &points[i], image, additive, shown, lanes);
         i += 3;
     }
+}
+
+std::optional<PixelBox> OpaqueCover(const Point* six, bool textured, bool opaqueTexels, bool additive) {
+    if (additive || (textured && !opaqueTexels)) return std::nullopt;
+    const std::optional<Quad> quad = AsQuad(six);
+    if (!quad || quad->color >> 24 != 255) return std::nullopt;
+    // Two triangles that make the rectangle cover what it covers, by the same rule.
+    return CoveredBy(OnGrid(quad->left), OnGrid(quad->top), OnGrid(quad->right), OnGrid(quad->bottom),
+                     {0, 0, kLargestCanvas, kLargestCanvas});
 }
 
 Bitmap ToBitmap(const PixelView& canvas) {
