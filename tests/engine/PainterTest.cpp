@@ -421,6 +421,28 @@ TEST(PixelPainterTest, WhatOpaqueLayersHideLeavesThePictureAsItWas) {
     }
 }
 
+// A picture that opaque layers hide is neither decoded nor waited for until it shows: here, one that cannot
+// be decoded at all, so that decoding it throws.
+TEST(PixelPainterTest, APictureThatOpaqueLayersHideIsNotDecodedUntilItShows) {
+    const Video video;
+    const sdl::Owned<SDL_Window> window = HiddenWindow();
+    sdl::PixelPainter painter(window.get());
+    const auto broken = std::make_shared<Texture>(Vec2i(24, 16), Blob::Own(std::string("not a picture")),
+                                                  Blob::Own(std::string("not a picture")));
+    const std::shared_ptr<Texture> ground = Ground();
+    DrawList frame{.screenSize = Vec2(kSize),
+                   .batches = {Quad({10, 10, 40, 40}, kWhite, broken.get()),
+                               Quad({0, 0, 48.3f, 128}, kWhite, ground.get()),
+                               Quad({48.3f, 0, 47.7f, 128}, {200, 255, 255, 255}, ground.get())}};
+    ASSERT_NO_THROW(painter.Present(frame, 1, {0, 0}));
+    DrawList over = frame;
+    over.batches.erase(over.batches.begin());
+    EXPECT_EQ(Differ(painter.Shown(), painter.Capture(over, 1)), 0);
+    // Uncovered by a row.
+    frame.batches[1] = Quad({0, 11, 48.3f, 117}, kWhite, ground.get());
+    EXPECT_ANY_THROW(painter.Present(frame, 1, {0, 0}));
+}
+
 }  // namespace
 
 namespace {

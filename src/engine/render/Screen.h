@@ -16,6 +16,8 @@ public:
     Vec2 Size() const { return mSize; }
     // Pixels a unit at which the frame under way is drawn.
     float PixelScale() const { return mPixelScale; }
+    // Pixels a unit at which the display would draw a frame now: before the first, and after a resize.
+    float DisplayScale() const { return mDisplay ? mDisplay->PixelScale(mSize) : mPixelScale; }
 
     // The camera: the part of the screen that the scene is squeezed into, as shares of its size.
     Rect Viewport() const { return mFrame.viewport; }

@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 #include <future>
+#include <optional>
 #include <utility>
 
 #include "engine/Processors.h"
@@ -83,13 +84,22 @@ Vec2i PixelPainter::OutputSize() const {
 
 void PixelPainter::Present(const DrawList& frame, float pixelScale, Vec2i corner) {
     mUploads.Hide();
-    const std::vector<const raster::Texels*> images = TexelsFor(frame.batches, pixelScale, true);
+    std::vector<size_t> waiting;
+    std::vector<const raster::Texels*> images = TexelsFor(frame.batches, pixelScale, true, &waiting);
 
     SDL_Surface* surface = SurfaceOf(mWindow);
     const Vec2i size{surface->w, surface->h};
     if (size != mShownSize) mDamage.Forget();
     mShownSize = size;
     const Affine pixelMap = PixelMap(frame, pixelScale, corner);
+    std::vector<Cover> covers = CoversOf(frame, images, pixelMap);
+    // A picture that nothing shows is neither waited for nor decoded: a screen that opens under its doors
+    // need not hold its ground's pixels, nor share the processors with it, until the doors part.
+    std::erase_if(waiting, [&](size_t batch) { return IsHidden(frame, batch, covers, pixelMap); });
+    if (!waiting.empty()) {
+        WaitFor(frame.batches, pixelScale, waiting, images, true);
+        covers = CoversOf(frame, images, pixelMap);
+    }
     // A texture made again may have the address of another, with other pixels: what draws from it is drawn
     // again.
     const std::vector<Rect> areas = mDamage.Update(
@@ -99,7 +109,6 @@ void PixelPainter::Present(const DrawList& frame, float pixelScale, Vec2i corner
     const bool partly = areas.size() > 1 ||
                         areas.front() != Rect{0, 0, static_cast<float>(size.x), static_cast<float>(size.y)};
     const size_t kept = GroundFor(frame, images, pixelMap, size, partly);
-    const std::vector<Cover> covers = CoversOf(frame, images, pixelMap);
     const Layers layers{frame, images, pixelMap, covers, kept}, whole{frame, images, pixelMap, covers};
     // Rows of the ground not drawn yet are drawn whole.
     const PixelBox ready{INT_MIN, 0, INT_MAX, kept > 0 ? mGroundReady : 0},
@@ -330,22 +339,88 @@ void PixelPainter::DrawFrom(const PixelView& canvas, const Layers& layers, const
 }
 
 std::vector<const raster::Texels*> PixelPainter::TexelsFor(std::span<const DrawList::Batch> batches,
-                                                           float pixelScale, bool shown) {
-    // A screen that opens brings several large pictures at once.
-    for (const DrawList::Batch& batch : batches) {
-        const Paint& paint = batch.paint;
-        if (paint.texture && !paint.grey && !paint.texture->Held() &&
-            mUploads.IsStale(*paint.texture, WantsFine(*paint.texture, pixelScale))) {
-            mUploads.MakeAhead(*paint.texture, WantsFine(*paint.texture, pixelScale), MakeTexels);
+                                                           float pixelScale, bool shown,
+                                                           std::vector<size_t>* waiting) {
+    std::vector<const raster::Texels*> images(batches.size());
+    std::vector<size_t> waits;
+    for (size_t i = 0; i < batches.size(); ++i) {
+        const Paint& paint = batches[i].paint;
+        const bool fine = paint.texture && WantsFine(*paint.texture, pixelScale);
+        if (mUploads.Waits(paint, fine, shown)) {
+            waits.push_back(i);
+        } else {
+            images[i] = TexelsFor(paint, fine, shown);
         }
     }
-    std::vector<const raster::Texels*> images;
-    for (const DrawList::Batch& batch : batches) {
-        images.push_back(mUploads.For(
-            batch.paint, batch.paint.texture && WantsFine(*batch.paint.texture, pixelScale),
-            [this](const Bitmap& bitmap) { return MakeTexelsTogether(bitmap); }, MendTexels, shown));
+    if (waiting) {
+        *waiting = waits;
+        return images;
     }
+    WaitFor(batches, pixelScale, waits, images, shown);
     return images;
+}
+
+void PixelPainter::WaitFor(std::span<const DrawList::Batch> batches, float pixelScale,
+                           std::span<const size_t> waits, std::span<const raster::Texels*> images,
+                           bool shown) {
+    // A screen that opens brings several large pictures at once.
+    for (const size_t i : waits) {
+        const Paint& paint = batches[i].paint;
+        if (!paint.grey)
+            mUploads.MakeAhead(*paint.texture, WantsFine(*paint.texture, pixelScale), MakeTexels);
+    }
+    for (const size_t i : waits) {
+        const Paint& paint = batches[i].paint;
+        images[i] = TexelsFor(paint, WantsFine(*paint.texture, pixelScale), shown);
+    }
+}
+const raster::Texels* PixelPainter::TexelsFor(const Paint& paint, bool fine, bool shown) {
+    return mUploads.For(
+        paint, fine, [this](const Bitmap& bitmap) { return MakeTexelsTogether(bitmap); }, MendTexels, shown);
+}
+
+bool PixelPainter::IsHidden(const DrawList& frame, size_t batch, std::span<const Cover> covers,
+                            const Affine& pixelMap) {
+    const Rect clip = PixelClip(frame, frame.batches[batch].paint, pixelMap);
+    const std::span<const DrawList::Point> points = frame.batches[batch].points;
+    std::optional<PixelBox> reach;
+    for (size_t at = 0; at + 2 < points.size(); at += 3) {
+        const Vec2 corners[3] = {pixelMap.Apply(points[at].position), pixelMap.Apply(points[at + 1].position),
+                                 pixelMap.Apply(points[at + 2].position)};
+        const Rect touched = PixelReach(corners).Intersect(clip);
+        if (touched.IsEmpty()) continue;
+        const PixelBox pixels = ToPixels(touched);
+        reach = reach ? PixelBox{std::min(reach->x0, pixels.x0), std::min(reach->y0, pixels.y0),
+                                 std::max(reach->x1, pixels.x1), std::max(reach->y1, pixels.y1)}
+                      : pixels;
+    }
+    if (!reach) return true;
+    // Each piece of its reach, cut on the edges of the covers over it, lies under one of them.
+    const PixelBox box = *reach;
+    std::vector<int> xs{box.x0, box.x1}, ys{box.y0, box.y1};
+    for (const Cover& cover : covers) {
+        if (cover.batch <= batch) continue;
+        const PixelBox over = cover.box.Intersect(box);
+        if (over.IsEmpty()) continue;
+        xs.insert(xs.end(), {over.x0, over.x1});
+        ys.insert(ys.end(), {over.y0, over.y1});
+    }
+    std::ranges::sort(xs);
+    std::ranges::sort(ys);
+    xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+    ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
+    for (size_t row = 0; row + 1 < ys.size(); ++row) {
+        for (size_t column = 0; column + 1 < xs.size(); ++column) {
+            const PixelBox piece{xs[column], ys[row], xs[column + 1], ys[row + 1]};
+            if (std::ranges::none_of(covers, [&](const Cover& cover) {
+                    return cover.batch > batch && cover.box.x0 <= piece.x0 && cover.box.y0 <= piece.y0 &&
+                           cover.box.x1 >= piece.x1 && cover.box.y1 >= piece.y1;
+                })) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 void PixelPainter::MendTexels(raster::Texels& texels, const Bitmap& bitmap, const Texture::Area& area) {

@@ -72,8 +72,16 @@ private:
                      const Affine& pixelMap, Vec2i size, bool partly);
     // Those that the batches need, the new ones made side by side.
     // For a frame to be `shown`, pictures of the other kind stand in while this kind is made.
+    // With `waiting`, a batch whose texture would be waited for is given none, and noted there.
     std::vector<const raster::Texels*> TexelsFor(std::span<const DrawList::Batch> batches, float pixelScale,
-                                                 bool shown = false);
+                                                 bool shown = false, std::vector<size_t>* waiting = nullptr);
+    const raster::Texels* TexelsFor(const Paint& paint, bool fine, bool shown);
+    // Those of the batches at `waits`, made side by side.
+    void WaitFor(std::span<const DrawList::Batch> batches, float pixelScale, std::span<const size_t> waits,
+                 std::span<const raster::Texels*> images, bool shown);
+    // Whether every pixel that the batch may touch is covered by a later batch.
+    static bool IsHidden(const DrawList& frame, size_t batch, std::span<const Cover> covers,
+                         const Affine& pixelMap);
     // Safe on any thread.
     static raster::Texels MakeTexels(const Bitmap& bitmap);
     // The same, in bands on the crew, for a texture that a frame needs at once: a glyph page made anew is

@@ -21,14 +21,21 @@ public:
 
     // Builds the model's current level, in place of whatever was going on.
     void InitArrange();
-    // Readies the pictures of the play screen and of its tiles on other threads, from a screen that leads to
-    // it, so that the doors need not wait for them.
+    // Readies the pictures of the play screen and of its tiles on other threads, so that the doors need not
+    // wait for them: as the doors start, and from a screen that leads to them where the display draws the
+    // fine pages, which take several times as long to decode as the doors' first frame can wait. On coarse
+    // pages, decoding the doors' own pictures costs that frame a few milliseconds, and the rest are ready
+    // before the doors part: a screen that leads here then holds none of them.
     static void PrepareAhead();
+    static void PrepareAheadOfTheDoors();
 
     const PlayParts& Parts() const { return *mParts; }
 
 private:
     static inline engine::Ref<GameMainUIView> sBuilt;
+
+    // The pictures of the node and of those under it.
+    static void PrepareUnder(const engine::Ref<engine::Node>& node);
 
     void RegisterEvents();
     void StartNewGame(const BoxedList& args);
