@@ -447,15 +447,18 @@ TEST(RasterTest, QuadsAreTheSameWhetherPixelsAreWorkedOutTogetherOrOneByOne) {
                                                     << +tint[0] << " " << +tint[1] << " " << +tint[2] << " "
                                                     << +tint[3] << (additive ? ", added" : ""));
                     const std::vector<Point> quad = Upright(test.pixels, test.uv, tint, test.angle);
-                    Picture together = ground, alone = ground;
-                    together.canvas.pixels = together.pixels.data(),
+                    Picture alone = ground;
                     alone.canvas.pixels = alone.pixels.data();
-                    raster::DrawTriangles(together.canvas, quad, &image, additive, test.clip,
-                                          raster::Lanes::Widest);
                     raster::DrawTriangles(alone.canvas, quad, &image, additive, test.clip,
                                           raster::Lanes::One);
                     EXPECT_NE(alone.pixels, ground.pixels) << "draws nothing to compare";
-                    EXPECT_EQ(together.pixels, alone.pixels);
+                    for (const raster::Lanes lanes : {raster::Lanes::Widest, raster::Lanes::Two}) {
+                        Picture together = ground;
+                        together.canvas.pixels = together.pixels.data();
+                        raster::DrawTriangles(together.canvas, quad, &image, additive, test.clip, lanes);
+                        EXPECT_EQ(together.pixels, alone.pixels)
+                            << (lanes == raster::Lanes::Two ? "two at a time" : "as many as fit");
+                    }
                 }
             }
         }

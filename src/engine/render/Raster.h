@@ -73,9 +73,9 @@ struct PixelView {
 void Fill(const PixelView& canvas, const PixelBox& box, uint32_t color);
 // The same pixels of `from`, which must be as large.
 void Copy(const PixelView& to, const PixelView& from, const PixelBox& box);
-// How many pixels are worked out at once: as many as the processor's vector registers hold, or one at a
-// time. The pictures are the same to the byte; one at a time is there to hold the other to that.
-enum class Lanes { Widest, One };
+// How many pixels are worked out at once: as many as the processor's vector registers hold, two, or one at
+// a time. The pictures are the same to the byte; the narrower ones are there to hold the widest to that.
+enum class Lanes { Widest, Two, One };
 
 // Three points a triangle, placed in pixels, each tinting `image` or, without one, giving the colour. A
 // triangle with a corner that is not finite is not drawn.

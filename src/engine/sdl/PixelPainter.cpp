@@ -434,7 +434,23 @@ void PixelPainter::MendTexels(raster::Texels& texels, const Bitmap& bitmap, cons
     }
 }
 
-raster::Texels PixelPainter::MakeTexels(const Bitmap& bitmap) { return raster::Texels(bitmap); }
+raster::Texels PixelPainter::MakeTexels(const Bitmap& bitmap) {
+    // In parts side by side, which also share the first touch of its memory: a picture that the doors
+    // show as they start is waited for.
+    raster::Texels texels(Vec2i(bitmap.width, bitmap.height));
+    const int count = static_cast<int>(
+        std::clamp<int64_t>(int64_t{bitmap.width} * bitmap.height / kPixelsForBand, 1, kMostBands));
+    std::vector<std::future<bool>> parts;
+    for (int part = 1; part < count; ++part) {
+        parts.push_back(std::async(std::launch::async, [&, part] {
+            return texels.ConvertRows(bitmap, bitmap.height * part / count,
+                                      bitmap.height * (part + 1) / count);
+        }));
+    }
+    texels.opaque = texels.ConvertRows(bitmap, 0, bitmap.height / count);
+    for (std::future<bool>& part : parts) texels.opaque = part.get() && texels.opaque;
+    return texels;
+}
 
 raster::Texels PixelPainter::MakeTexelsTogether(const Bitmap& bitmap) {
     raster::Texels texels(Vec2i(bitmap.width, bitmap.height));
