@@ -63,10 +63,10 @@ void GameMainUIView::OnShow(const Body* body) {
     mParts->opening.OpenDoorAnim(Bind(this, &GameMainUIView::InitArrange));
 }
 
-void GameMainUIView::PrepareUnder(const Ref<Node>& node) {
+void GameMainUIView::PrepareUnder(const Ref<Node>& node, bool onlyFine) {
     if (const Ref<Image> image = node->Get<Image>(); image && image->GetSprite())
-        Screen::Get().Prepare(*image->GetSprite()->texture);
-    for (const Ref<Node>& child : node->Children()) PrepareUnder(child);
+        Screen::Get().Prepare(*image->GetSprite()->texture, onlyFine);
+    for (const Ref<Node>& child : node->Children()) PrepareUnder(child, onlyFine);
 }
 
 void GameMainUIView::PrepareAhead() {
@@ -78,9 +78,8 @@ void GameMainUIView::PrepareAhead() {
 
 void GameMainUIView::PrepareAheadOfTheDoors() {
     if (!sBuilt) return;
-    const Ref<Image> door = sBuilt->Keyed("doorBg")->Find("DoorLeft")->Get<Image>();
-    if (door && door->GetSprite() && door->GetSprite()->texture->IsFineAt(Screen::Get().DisplayScale()))
-        PrepareAhead();
+    PrepareUnder(sBuilt->ViewRoot(), true);
+    CardLook::Prepare(true);
 }
 
 void GameMainUIView::OnHide(const Body* body) {
