@@ -120,7 +120,7 @@ void Screen::Prepare(const Texture& texture, bool onlyFine) {
 
 void Screen::PrepareNow(const Texture& texture, bool onlyFine) {
     const float pixelScale = mDisplay->PixelScale(mSize);
-    if (!onlyFine || texture.IsFineAt(pixelScale)) mDisplay->Prepare(texture, pixelScale);
+    if (!onlyFine || Texture::DrawsFine(pixelScale)) mDisplay->Prepare(texture, pixelScale);
 }
 
 void Screen::DrawIfInvalid() {

@@ -29,7 +29,7 @@ public:
     const DrawList& Compose(float pixelScale);
 
     // Readies a texture on other threads, ahead of the first frame that shows it; or, while nobody watches
-    // the display, once somebody does. With `onlyFine`, only where the display draws its fine pixels.
+    // the display, once somebody does. With `onlyFine`, only where the display draws the fine pixels.
     void Prepare(const Texture& texture, bool onlyFine = false);
 
     // A frame in which nobody called this is not drawn.
