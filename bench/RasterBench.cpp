@@ -25,6 +25,8 @@ raster::Texels Texture(int width, int height, bool soft, uint32_t seed) {
             texels.texels.push_back(static_cast<uint32_t>(alpha * 255) << 24 | (random() & 0xFFFFFF));
         }
     }
+    // As a picture without an alpha channel is known to be.
+    texels.opaque = !soft;
     return texels;
 }
 

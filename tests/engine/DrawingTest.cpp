@@ -250,10 +250,12 @@ TEST(BitmapTest, RefusesWhatIsNoPictureOrClaimsToBeHuge) {
 namespace {
 
 bool gWatched = false;
+float gScale = 1;
 std::vector<const Texture*> gPrepared;
 
 struct PreparingDisplay : CountingDisplay {
     bool IsWatched() const override { return gWatched; }
+    float PixelScale(Vec2) const override { return gScale; }
     void Prepare(const Texture& texture, float) override { gPrepared.push_back(&texture); }
 };
 
@@ -263,6 +265,9 @@ class PreparingTest : public EngineTest {
 protected:
     PreparingTest()
         : EngineTest([](EngineOptions& options) { options.display = std::make_unique<PreparingDisplay>(); }) {
+        gWatched = false;
+        gScale = 1;
+        gPrepared.clear();
     }
 };
 
@@ -284,6 +289,28 @@ TEST_F(PreparingTest, TexturesReadiedBeforeTheDisplayIsWatchedAreReadiedOnceItIs
     const auto later = std::make_shared<Texture>(Bitmap(2, 2));
     Screen::Get().Prepare(*later);
     EXPECT_THAT(gPrepared, ElementsAreArray({kept.get(), later.get()}));
+}
+
+// A texture readied only for a display that draws fine pixels is readied at the scale that the display has
+// once it is watched, not at the one that it had when asked.
+TEST_F(PreparingTest, TexturesReadiedOnlyWhereFineAreReadiedAtTheScaleOfTheWatchedDisplay) {
+    const std::string page = Bitmap(2, 2).EncodePng();
+    const auto pages = [&] {
+        return std::make_shared<Texture>(Vec2i(2, 2), Blob::Own(page), Blob::Own(page));
+    };
+    const auto coarse = pages(), fine = pages();
+    gScale = 2;
+    Screen::Get().Prepare(*coarse, true);
+    gScale = 0.75f;
+    Step();
+    gWatched = true;
+    Step();
+    EXPECT_TRUE(gPrepared.empty());
+    Screen::Get().Prepare(*coarse, true);
+    EXPECT_TRUE(gPrepared.empty());
+    gScale = 1.5f;
+    Screen::Get().Prepare(*fine, true);
+    EXPECT_THAT(gPrepared, ElementsAreArray({fine.get()}));
 }
 
 }  // namespace

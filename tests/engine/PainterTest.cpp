@@ -8,6 +8,7 @@
 #include <future>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <thread>
 #include <tuple>
 #include <utility>
@@ -403,6 +404,86 @@ TEST(PixelPainterTest, DrawsWhatTheRendererDraws) {
         EXPECT_LE(most, 4) << "at a scale of " << scale;
         EXPECT_LE(apart, drawn.pixels.size() / 100) << "at a scale of " << scale;
     }
+}
+
+// Where opaque layers lie over others, what they hide is not drawn. The picture must be the one drawn where
+// nothing is known to be opaque: here, from textures with one texel, never sampled, a little short of it.
+TEST(PixelPainterTest, WhatOpaqueLayersHideLeavesThePictureAsItWas) {
+    constexpr Vec2i kLarge{200, 260};
+    const Video video;
+    const sdl::Owned<SDL_Window> window = HiddenWindow(kLarge);
+    sdl::PixelPainter painter(window.get());
+    const auto door = [](uint8_t alpha) {
+        Bitmap bitmap(32, 64);
+        for (int y = 0; y < bitmap.height; ++y) {
+            for (int x = 0; x < bitmap.width; ++x) {
+                const uint8_t texel[] = {static_cast<uint8_t>(x * 8), static_cast<uint8_t>(y * 4),
+                                         static_cast<uint8_t>((x ^ y) * 5), 255};
+                std::ranges::copy(texel, bitmap.At(x, y));
+            }
+        }
+        bitmap.At(31, 63)[3] = alpha;
+        return std::make_shared<Texture>(std::move(bitmap));
+    };
+    const std::shared_ptr<Texture> ground = Ground(), sprite = Sprite(), opaque = door(255),
+                                   nearly = door(254);
+    // Two doors in one batch, from the left half of the texture, apart by `gap` and cut at the top.
+    const auto doors = [](Texture* texture, float gap) {
+        DrawList::Batch both = Quad({-30 - gap, 0, 130.5f, 260}, {255, 220, 255, 255}, texture);
+        const DrawList::Batch right = Quad({99.75f + gap, 0, 130, 260}, {255, 220, 255, 255}, texture);
+        both.points.insert(both.points.end(), right.points.begin(), right.points.end());
+        for (DrawList::Point& point : both.points) point.uv.x /= 2;
+        both.bounds = {-200, 0, 600, 260};
+        both.paint.clip = Rect{0, 20.5f, 200, 260};
+        return both;
+    };
+    const auto frame = [&](Texture* doorTexture, float gap) {
+        DrawList drawn{.screenSize = Vec2(kLarge),
+                       .batches = {Quad({0, 0, 200, 260}, kWhite, ground.get()),
+                                   Quad({10, 10, 60, 40}, kWhite, sprite.get()),
+                                   Quad({30.5f, 50.25f, 70, 40}, {20, 200, 90, 255}), doors(doorTexture, gap),
+                                   Quad({40, 100, 50, 30}, {255, 255, 255, 180}, sprite.get()),
+                                   Turned({120, 140, 40, 30}, 0.4f, kWhite, doorTexture),
+                                   Quad({150.2f, 200.7f, 30, 20}, {250, 250, 250, 255}, doorTexture)}};
+        for (DrawList::Batch& batch : std::span(drawn.batches).subspan(5)) {
+            for (DrawList::Point& point : batch.points) point.uv.x /= 2;
+        }
+        return drawn;
+    };
+    for (const float scale : {1.0f, 0.83f, 1.37f}) {
+        EXPECT_EQ(Differ(painter.Capture(frame(opaque.get(), 0), scale),
+                         painter.Capture(frame(nearly.get(), 0), scale)),
+                  0)
+            << "at a scale of " << scale;
+    }
+    // Drawn in parts as the doors part.
+    for (const float gap : {0.0f, 3.3f, 17.5f, 41.0f}) {
+        painter.Present(frame(opaque.get(), gap), 1, {0, 0});
+        EXPECT_EQ(Differ(painter.Shown(), painter.Capture(frame(nearly.get(), gap), 1)), 0)
+            << "apart by " << gap;
+    }
+}
+
+// A picture that opaque layers hide is neither decoded nor waited for until it shows: here, one that cannot
+// be decoded at all, so that decoding it throws.
+TEST(PixelPainterTest, APictureThatOpaqueLayersHideIsNotDecodedUntilItShows) {
+    const Video video;
+    const sdl::Owned<SDL_Window> window = HiddenWindow();
+    sdl::PixelPainter painter(window.get());
+    const auto broken = std::make_shared<Texture>(Vec2i(24, 16), Blob::Own(std::string("not a picture")),
+                                                  Blob::Own(std::string("not a picture")));
+    const std::shared_ptr<Texture> ground = Ground();
+    DrawList frame{.screenSize = Vec2(kSize),
+                   .batches = {Quad({10, 10, 40, 40}, kWhite, broken.get()),
+                               Quad({0, 0, 48.3f, 128}, kWhite, ground.get()),
+                               Quad({48.3f, 0, 47.7f, 128}, {200, 255, 255, 255}, ground.get())}};
+    ASSERT_NO_THROW(painter.Present(frame, 1, {0, 0}));
+    DrawList over = frame;
+    over.batches.erase(over.batches.begin());
+    EXPECT_EQ(Differ(painter.Shown(), painter.Capture(over, 1)), 0);
+    // Uncovered by a row.
+    frame.batches[1] = Quad({0, 11, 48.3f, 117}, kWhite, ground.get());
+    EXPECT_ANY_THROW(painter.Present(frame, 1, {0, 0}));
 }
 
 }  // namespace

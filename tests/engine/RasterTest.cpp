@@ -434,20 +434,32 @@ TEST(RasterTest, QuadsAreTheSameWhetherPixelsAreWorkedOutTogetherOrOneByOne) {
     Picture ground(64, 48);
     for (uint32_t& pixel : ground.pixels) pixel = random() | 0xFF000000;
     for (const LanesCase& test : kCases) {
-        const raster::Texels image = Sprite(test.texture.x, test.texture.y, 9);
-        for (const std::array<uint8_t, 4>& tint : kTints) {
-            for (const bool additive : {false, true}) {
-                SCOPED_TRACE(testing::Message()
-                             << test.name << ", tint " << +tint[0] << " " << +tint[1] << " " << +tint[2]
-                             << " " << +tint[3] << (additive ? ", added" : ""));
-                const std::vector<Point> quad = Upright(test.pixels, test.uv, tint, test.angle);
-                Picture together = ground, alone = ground;
-                together.canvas.pixels = together.pixels.data(), alone.canvas.pixels = alone.pixels.data();
-                raster::DrawTriangles(together.canvas, quad, &image, additive, test.clip,
-                                      raster::Lanes::Widest);
-                raster::DrawTriangles(alone.canvas, quad, &image, additive, test.clip, raster::Lanes::One);
-                EXPECT_NE(alone.pixels, ground.pixels) << "draws nothing to compare";
-                EXPECT_EQ(together.pixels, alone.pixels);
+        for (const bool opaque : {false, true}) {
+            raster::Texels image = Sprite(test.texture.x, test.texture.y, 9);
+            // Known to be opaque, as a picture without an alpha channel is.
+            if (opaque) {
+                for (uint32_t& texel : image.texels) texel |= 0xFF000000;
+                image.opaque = true;
+            }
+            for (const std::array<uint8_t, 4>& tint : kTints) {
+                for (const bool additive : {false, true}) {
+                    SCOPED_TRACE(testing::Message() << test.name << (opaque ? ", opaque" : "") << ", tint "
+                                                    << +tint[0] << " " << +tint[1] << " " << +tint[2] << " "
+                                                    << +tint[3] << (additive ? ", added" : ""));
+                    const std::vector<Point> quad = Upright(test.pixels, test.uv, tint, test.angle);
+                    Picture alone = ground;
+                    alone.canvas.pixels = alone.pixels.data();
+                    raster::DrawTriangles(alone.canvas, quad, &image, additive, test.clip,
+                                          raster::Lanes::One);
+                    EXPECT_NE(alone.pixels, ground.pixels) << "draws nothing to compare";
+                    for (const raster::Lanes lanes : {raster::Lanes::Widest, raster::Lanes::Two}) {
+                        Picture together = ground;
+                        together.canvas.pixels = together.pixels.data();
+                        raster::DrawTriangles(together.canvas, quad, &image, additive, test.clip, lanes);
+                        EXPECT_EQ(together.pixels, alone.pixels)
+                            << (lanes == raster::Lanes::Two ? "two at a time" : "as many as fit");
+                    }
+                }
             }
         }
     }

@@ -8,7 +8,7 @@
 #include <optional>
 
 #if defined(__SSE2__)
-#include <emmintrin.h>
+#include <immintrin.h>
 #endif
 
 namespace engine::raster {
@@ -310,6 +310,9 @@ void PairColumns(Columns& columns, int width) {
     _mm_storel_epi64(pixels, _mm_or_si128(_mm_and_si128(clear, under), _mm_andnot_si128(clear, blended)));
 }
 
+// `opaque` when every texel, and the tint, is: each pixel is then the colour sampled for it, which blending
+// would give too.
+template <bool opaque>
 void DrawRowWide(uint32_t* row, const uint32_t* top, const uint32_t* bottom, uint32_t down,
                  const Columns& columns, uint32_t tint, bool additive) {
     const __m128i zero = _mm_setzero_si128(), downs = _mm_set1_epi16(static_cast<int16_t>(down));
@@ -325,13 +328,94 @@ void DrawRowWide(uint32_t* row, const uint32_t* top, const uint32_t* bottom, uin
         const __m128i weights = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&columns.weights[4 * i]));
         // Each holds the left texels of both pixels, then the right ones.
         const __m128i upper = pair(top, first, next), lower = pair(bottom, first, next);
-        const __m128i color =
-            MixLanes(MixLanes(Widen(upper), _mm_unpackhi_epi8(upper, zero), weights),
-                     MixLanes(Widen(lower), _mm_unpackhi_epi8(lower, zero), weights), downs);
-        BlendPair(row + i, color, tint, tints, additive);
+        __m128i color = MixLanes(MixLanes(Widen(upper), _mm_unpackhi_epi8(upper, zero), weights),
+                                 MixLanes(Widen(lower), _mm_unpackhi_epi8(lower, zero), weights), downs);
+        if constexpr (opaque) {
+            if (tint != kWhite) color = TimesLanes(color, tints);
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(row + i), _mm_packus_epi16(color, zero));
+        } else {
+            BlendPair(row + i, color, tint, tints, additive);
+        }
     }
     DrawRow(row + i, top, bottom, down, std::span(columns.taps).subspan(i), tint, additive);
 }
+#if defined(__x86_64__)
+#define RASTER_FOUR_LANES 1
+// Four pixels at a time, two in each half of the register, laid out in each half as `DrawRowWide` lays out
+// two: the same sums, so the same bytes.
+#define FOUR_LANES [[gnu::always_inline, gnu::target("avx2")]] inline
+FOUR_LANES __m256i MixLanes4(__m256i a, __m256i b, __m256i w) {
+    const __m256i rest = _mm256_sub_epi16(_mm256_set1_epi16(256), w);
+    return _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(a, rest), _mm256_mullo_epi16(b, w)), 8);
+}
+
+FOUR_LANES __m256i RoundDown255x4(__m256i sum) {
+    return _mm256_srli_epi16(_mm256_add_epi16(sum, _mm256_srli_epi16(sum, 8)), 8);
+}
+
+FOUR_LANES __m256i TimesLanes4(__m256i x, __m256i y) {
+    return RoundDown255x4(_mm256_add_epi16(_mm256_mullo_epi16(x, y), _mm256_set1_epi16(128)));
+}
+
+// For the four pixels from `firsts` on: in each half, the left texels of two, then their right ones.
+FOUR_LANES __m256i Pairs4(const uint32_t* texels, const int* firsts) {
+    const auto texel = [&](int at) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(texels + at)); };
+    return _mm256_inserti128_si256(
+        _mm256_castsi128_si256(_mm_unpacklo_epi32(texel(firsts[0]), texel(firsts[1]))),
+        _mm_unpacklo_epi32(texel(firsts[2]), texel(firsts[3])), 1);
+}
+
+// The four pixels, a channel in each 16-bit lane, as bytes in order.
+FOUR_LANES __m128i Narrow4(__m256i lanes) {
+    return _mm256_castsi256_si128(
+        _mm256_permute4x64_epi64(_mm256_packus_epi16(lanes, _mm256_setzero_si256()), 0x08));
+}
+
+template <bool opaque>
+[[gnu::target("avx2")]] void DrawRowFour(uint32_t* row, const uint32_t* top, const uint32_t* bottom,
+                                         uint32_t down, const Columns& columns, uint32_t tint,
+                                         bool additive) {
+    const __m256i zero = _mm256_setzero_si256(), downs = _mm256_set1_epi16(static_cast<int16_t>(down));
+    const __m256i tints = _mm256_cvtepu8_epi16(_mm_set1_epi32(static_cast<int32_t>(tint)));
+    const size_t count = columns.taps.size();
+    size_t i = 0;
+    for (; i + 4 <= count; i += 4) {
+        const __m256i weights = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(&columns.weights[4 * i]));
+        const __m256i upper = Pairs4(top, &columns.firsts[i]), lower = Pairs4(bottom, &columns.firsts[i]);
+        __m256i color = MixLanes4(
+            MixLanes4(_mm256_unpacklo_epi8(upper, zero), _mm256_unpackhi_epi8(upper, zero), weights),
+            MixLanes4(_mm256_unpacklo_epi8(lower, zero), _mm256_unpackhi_epi8(lower, zero), weights), downs);
+        if (tint != kWhite) color = TimesLanes4(color, tints);
+        __m128i* pixels = reinterpret_cast<__m128i*>(row + i);
+        if constexpr (opaque) {
+            _mm_storeu_si128(pixels, Narrow4(color));
+            continue;
+        }
+        const __m128i under = _mm_loadu_si128(pixels);
+        const __m256i alpha = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(color, 0xFF), 0xFF);
+        __m128i blended;
+        if (additive) {
+            blended = _mm_adds_epu8(under, Narrow4(TimesLanes4(color, alpha)));
+        } else {
+            const __m256i rest = _mm256_sub_epi16(_mm256_set1_epi16(255), alpha);
+            const __m256i sum =
+                _mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(color, alpha),
+                                                  _mm256_mullo_epi16(_mm256_cvtepu8_epi16(under), rest)),
+                                 _mm256_set1_epi16(128));
+            blended = Narrow4(RoundDown255x4(sum));
+        }
+        blended = _mm_or_si128(blended, _mm_set1_epi32(static_cast<int32_t>(kOpaque)));
+        // A clear texel leaves the pixel as it was.
+        const __m128i clear = _mm_cmpeq_epi32(_mm_srli_epi32(Narrow4(color), 24), _mm_setzero_si128());
+        _mm_storeu_si128(pixels, _mm_or_si128(_mm_and_si128(clear, under), _mm_andnot_si128(clear, blended)));
+    }
+    DrawRow(row + i, top, bottom, down, std::span(columns.taps).subspan(i), tint, additive);
+}
+#undef FOUR_LANES
+
+const bool kFourLanes = __builtin_cpu_supports("avx2");
+#endif
+
 // A run of pixels of a triangle of one colour, two at a time. The texture may be turned, so each pixel's
 // texels are found on their own, from texture coordinates `s` and `t` at the first pixel that step on by
 // `perPixel`; what is worked out of them is what `DrawTriangle` works out one at a time.
@@ -397,7 +481,11 @@ void DrawQuad(const PixelView& canvas, const Quad& quad, const Texels* image, bo
                   image->width));
     }
 #if defined(__SSE2__)
-    const bool wide = lanes == Lanes::Widest && image->width > 1;
+    const bool wide = lanes != Lanes::One && image->width > 1;
+#if defined(RASTER_FOUR_LANES)
+    const bool four = wide && lanes == Lanes::Widest && kFourLanes;
+#endif
+    const bool opaque = image->opaque && quad.color >> 24 == 255 && !additive;
     if (wide) PairColumns(columns, image->width);
 #else
     constexpr bool wide = false;
@@ -410,8 +498,16 @@ void DrawQuad(const PixelView& canvas, const Quad& quad, const Texels* image, bo
         uint32_t* row = canvas.Row(y) + box.x0;
         const uint32_t *top = RowOf(*image, down.first), *bottom = RowOf(*image, down.second);
 #if defined(__SSE2__)
+#if defined(RASTER_FOUR_LANES)
+        if (four) {
+            opaque ? DrawRowFour<true>(row, top, bottom, down.weight, columns, quad.color, additive)
+                   : DrawRowFour<false>(row, top, bottom, down.weight, columns, quad.color, additive);
+            continue;
+        }
+#endif
         if (wide) {
-            DrawRowWide(row, top, bottom, down.weight, columns, quad.color, additive);
+            opaque ? DrawRowWide<true>(row, top, bottom, down.weight, columns, quad.color, additive)
+                   : DrawRowWide<false>(row, top, bottom, down.weight, columns, quad.color, additive);
             continue;
         }
 #endif
@@ -545,7 +641,7 @@ void DrawTriangle(const PixelView& canvas, const Point* points, const Texels* im
         uint32_t* row = canvas.Row(y);
         int64_t sFixed = s.At(x0, y), tFixed = t.At(x0, y);
 #if defined(__SSE2__)
-        if (image && oneColor && lanes == Lanes::Widest) {
+        if (image && oneColor && lanes != Lanes::One) {
             DrawSpanWide(row + x0, x1 - x0, *image, sFixed, tFixed, s.perX, t.perX, Pack(points[0].color),
                          additive);
             continue;
@@ -574,21 +670,24 @@ void DrawTriangle(const PixelView& canvas, const Point* points, const Texels* im
 }  // namespace
 
 Texels::Texels(const Bitmap& bitmap) : Texels(Vec2i(bitmap.width, bitmap.height)) {
-    ConvertRows(bitmap, 0, height);
+    opaque = ConvertRows(bitmap, 0, height);
 }
 
 Texels::Texels(Vec2i size) : width(size.x), height(size.y) {
     texels.resize(static_cast<size_t>(width) * height);
 }
 
-void Texels::ConvertRows(const Bitmap& bitmap, int from, int to) {
+bool Texels::ConvertRows(const Bitmap& bitmap, int from, int to) {
     const size_t first = static_cast<size_t>(std::max(from, 0)) * width,
                  end = static_cast<size_t>(std::clamp(to, std::max(from, 0), height)) * width;
     const uint8_t* rgba = bitmap.pixels.data() + first * Bitmap::kChannels;
+    uint32_t alpha = 0xFF;
     for (size_t at = first; at < end; ++at) {
         texels[at] = uint32_t{rgba[3]} << 24 | uint32_t{rgba[0]} << 16 | uint32_t{rgba[1]} << 8 | rgba[2];
+        alpha &= rgba[3];
         rgba += Bitmap::kChannels;
     }
+    return alpha == 0xFF;
 }
 
 PixelBox PixelBox::Intersect(const PixelBox& other) const {
@@ -627,6 +726,15 @@ void DrawTriangles(const PixelView& canvas, std::span<const Point> points, const
         DrawTriangle(canvas, &points[i], image, additive, shown, lanes);
         i += 3;
     }
+}
+
+std::optional<PixelBox> OpaqueCover(const Point* six, bool textured, bool opaqueTexels, bool additive) {
+    if (additive || (textured && !opaqueTexels)) return std::nullopt;
+    const std::optional<Quad> quad = AsQuad(six);
+    if (!quad || quad->color >> 24 != 255) return std::nullopt;
+    // Two triangles that make the rectangle cover what it covers, by the same rule.
+    return CoveredBy(OnGrid(quad->left), OnGrid(quad->top), OnGrid(quad->right), OnGrid(quad->bottom),
+                     {0, 0, kLargestCanvas, kLargestCanvas});
 }
 
 Bitmap ToBitmap(const PixelView& canvas) {

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -39,6 +40,8 @@ struct Unset : std::allocator<T> {
 struct Texels {
     int width = 0, height = 0;
     std::vector<uint32_t, Unset<uint32_t>> texels;
+    // Whether every texel is known to be opaque: whatever is drawn from them then hides what was under it.
+    bool opaque = false;
 
     Texels() = default;
     explicit Texels(const Bitmap& bitmap);
@@ -46,7 +49,8 @@ struct Texels {
     explicit Texels(Vec2i size);
 
     // Rows `from` up to `to` of `bitmap`, which is of this size. Rows apart may be converted side by side.
-    void ConvertRows(const Bitmap& bitmap, int from, int to);
+    // Answers whether every texel of those rows is opaque.
+    bool ConvertRows(const Bitmap& bitmap, int from, int to);
 };
 
 // Whole pixels, from (x0, y0) up to but not including (x1, y1).
@@ -69,14 +73,19 @@ struct PixelView {
 void Fill(const PixelView& canvas, const PixelBox& box, uint32_t color);
 // The same pixels of `from`, which must be as large.
 void Copy(const PixelView& to, const PixelView& from, const PixelBox& box);
-// How many pixels are worked out at once: as many as the processor's vector registers hold, or one at a
-// time. The pictures are the same to the byte; one at a time is there to hold the other to that.
-enum class Lanes { Widest, One };
+// How many pixels are worked out at once: as many as the processor's vector registers hold, two, or one at
+// a time. The pictures are the same to the byte; the narrower ones are there to hold the widest to that.
+enum class Lanes { Widest, Two, One };
 
 // Three points a triangle, placed in pixels, each tinting `image` or, without one, giving the colour. A
 // triangle with a corner that is not finite is not drawn.
 void DrawTriangles(const PixelView& canvas, std::span<const DrawList::Point> points, const Texels* image,
                    bool additive, const PixelBox& clip, Lanes lanes = Lanes::Widest);
+// The pixels that `DrawTriangles` sets, whatever was under them, from the six points at `six` when they make
+// an upright rectangle of one opaque colour that is not added, drawn from opaque texels or from none: every
+// pixel whose centre it holds, drawn as two triangles or as one rectangle. Nothing when they do not.
+std::optional<PixelBox> OpaqueCover(const DrawList::Point* six, bool textured, bool opaqueTexels,
+                                    bool additive);
 // RGBA with opaque alpha, as a Bitmap holds it.
 Bitmap ToBitmap(const PixelView& canvas);
 

@@ -107,22 +107,27 @@ void Screen::ComposeOnce() {
     }
 }
 
-void Screen::Prepare(const Texture& texture) {
+void Screen::Prepare(const Texture& texture, bool onlyFine) {
     if (!mDisplay) return;
     if (!mDisplay->IsWatched()) {
         // Each once: a display that is never watched, as for screenshots, would gather them for good.
-        std::erase_if(mToPrepare, [&](const auto& queued) {
-            return queued.expired() || queued.lock().get() == &texture;
+        std::erase_if(mToPrepare, [&](const ToPrepare& queued) {
+            return queued.texture.expired() || queued.texture.lock().get() == &texture;
         });
-        return mToPrepare.push_back(texture.weak_from_this());
+        return mToPrepare.push_back({texture.weak_from_this(), onlyFine});
     }
-    mDisplay->Prepare(texture, mDisplay->PixelScale(mSize));
+    PrepareNow(texture, onlyFine);
+}
+
+void Screen::PrepareNow(const Texture& texture, bool onlyFine) {
+    const float pixelScale = mDisplay->PixelScale(mSize);
+    if (!onlyFine || Texture::DrawsFine(pixelScale)) mDisplay->Prepare(texture, pixelScale);
 }
 
 void Screen::DrawIfInvalid() {
     if (mDisplay && mDisplay->IsWatched()) {
-        for (const std::weak_ptr<const Texture>& texture : std::exchange(mToPrepare, {})) {
-            if (const auto held = texture.lock()) mDisplay->Prepare(*held, mDisplay->PixelScale(mSize));
+        for (const ToPrepare& queued : std::exchange(mToPrepare, {})) {
+            if (const auto held = queued.texture.lock()) PrepareNow(*held, queued.onlyFine);
         }
     }
     if (!std::exchange(sInvalid, false) || !mDisplay || !mDisplay->IsWatched()) return;

@@ -29,8 +29,8 @@ public:
     const DrawList& Compose(float pixelScale);
 
     // Readies a texture on other threads, ahead of the first frame that shows it; or, while nobody watches
-    // the display, once somebody does.
-    void Prepare(const Texture& texture);
+    // the display, once somebody does. With `onlyFine`, only where the display draws the fine pixels.
+    void Prepare(const Texture& texture, bool onlyFine = false);
 
     // A frame in which nobody called this is not drawn.
     static void Invalidate() { sInvalid = true; }
@@ -47,7 +47,13 @@ private:
     std::unique_ptr<Display> mDisplay;
     Outline mOutline;
     DrawList mFrame;
-    std::vector<std::weak_ptr<const Texture>> mToPrepare;
+    struct ToPrepare {
+        std::weak_ptr<const Texture> texture;
+        bool onlyFine = false;
+    };
+    std::vector<ToPrepare> mToPrepare;
+
+    void PrepareNow(const Texture& texture, bool onlyFine);
 };
 
 }  // namespace engine

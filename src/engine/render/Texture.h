@@ -37,7 +37,9 @@ public:
     // Whether a display that draws `pixelScale` pixels a unit draws the fine pixels. While it draws at most
     // one a unit, the coarse ones already hold every pixel that it shows, and take a quarter of the time to
     // decode and of the memory to keep.
-    bool IsFineAt(float pixelScale) const { return HasFinePixels() && pixelScale >= kFineFromScale; }
+    bool IsFineAt(float pixelScale) const { return HasFinePixels() && DrawsFine(pixelScale); }
+    // Whether a display that draws `pixelScale` pixels a unit draws the fine pixels of those that have them.
+    static bool DrawsFine(float pixelScale) { return pixelScale >= kFineFromScale; }
     // Starts decoding, on another thread, the pixels that a display drawing at `pixelScale` will ask for, so
     // that the frame that first shows the texture need not wait for them. The next `Pixels` of that kind
     // takes them.

@@ -117,6 +117,8 @@ public:
     // several such in one frame would add up.
     template <class Make>
     void MakeSwapped(Make&& make);
+    // Whether `For` would wait for the one for `paint`: to decode it, or for another thread that makes it.
+    bool Waits(const Paint& paint, bool fine, bool shown) const;
     // Starts making the one for `texture`, in colour, with `make(bitmap)` on another thread, where `For`
     // takes it. `make` must be safe on any thread.
     template <class Make>
@@ -312,6 +314,21 @@ bool Uploads<Made>::IsStale(const Texture& texture, bool fine) const {
            found->second.revision != texture.Revision() || found->second.fine != fine;
 }
 
+template <class Made>
+bool Uploads<Made>::Waits(const Paint& paint, bool fine, bool shown) const {
+    const Texture* source = paint.texture;
+    // Pixels held are made into one on the frame, without decoding.
+    if (!source || source->Held()) return false;
+    const auto upload = mUploads.find({source, paint.grey});
+    // As it is, or with one of the other kind standing in for a frame to be shown.
+    if (upload != mUploads.end() && !upload->second.source.expired() &&
+        upload->second.revision == source->Revision() && (upload->second.fine == fine || shown)) {
+        return false;
+    }
+    const auto ahead = paint.grey ? mAhead.end() : mAhead.find(source);
+    return ahead == mAhead.end() || !IsFor(ahead->second, *source, fine) || !ahead->second.made.valid() ||
+           !IsDone(ahead->second.made);
+}
 template <class Made>
 template <class Make>
 void Uploads<Made>::MakeAhead(const Texture& texture, bool fine, Make make) {

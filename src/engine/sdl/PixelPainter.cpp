@@ -1,9 +1,11 @@
 #include "engine/sdl/PixelPainter.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 #include <future>
+#include <optional>
 #include <utility>
 
 #include "engine/Processors.h"
@@ -87,13 +89,22 @@ void PixelPainter::Present(const DrawList& frame, float pixelScale, Vec2i corner
 
 void PixelPainter::Show(const DrawList& frame, float pixelScale, Vec2i corner) {
     mUploads.Hide();
-    const std::vector<const raster::Texels*> images = TexelsFor(frame.batches, pixelScale, true);
+    std::vector<size_t> waiting;
+    std::vector<const raster::Texels*> images = TexelsFor(frame.batches, pixelScale, true, &waiting);
 
     SDL_Surface* surface = SurfaceOf(mWindow);
     const Vec2i size{surface->w, surface->h};
     if (size != mShownSize) mDamage.Forget();
     mShownSize = size;
     const Affine pixelMap = PixelMap(frame, pixelScale, corner);
+    std::vector<Cover> covers = CoversOf(frame, images, pixelMap);
+    // A picture that nothing shows is neither waited for nor decoded: a screen that opens under its doors
+    // need not hold its ground's pixels, nor share the processors with it, until the doors part.
+    std::erase_if(waiting, [&](size_t batch) { return IsHidden(frame, batch, covers, pixelMap); });
+    if (!waiting.empty()) {
+        WaitFor(frame.batches, pixelScale, waiting, images, true);
+        covers = CoversOf(frame, images, pixelMap);
+    }
     // A texture made again may have the address of another, with other pixels: what draws from it is drawn
     // again.
     const std::vector<Rect> areas = mDamage.Update(
@@ -103,7 +114,7 @@ void PixelPainter::Show(const DrawList& frame, float pixelScale, Vec2i corner) {
     const bool partly = areas.size() > 1 ||
                         areas.front() != Rect{0, 0, static_cast<float>(size.x), static_cast<float>(size.y)};
     const size_t kept = GroundFor(frame, images, pixelMap, size, partly);
-    const Layers layers{frame, images, pixelMap, kept}, whole{frame, images, pixelMap};
+    const Layers layers{frame, images, pixelMap, covers, kept}, whole{frame, images, pixelMap, covers};
     // Rows of the ground not drawn yet are drawn whole.
     const PixelBox ready{INT_MIN, 0, INT_MAX, kept > 0 ? mGroundReady : 0},
         unready{INT_MIN, ready.y1, INT_MAX, INT_MAX};
@@ -146,7 +157,8 @@ Bitmap PixelPainter::Capture(const DrawList& frame, float pixelScale) {
     std::vector<uint32_t> pixels(static_cast<size_t>(size.x) * size.y);
     const PixelView canvas{pixels.data(), size.x, size.y, size.x};
     const std::vector<const raster::Texels*> images = TexelsFor(frame.batches, pixelScale);
-    Draw(canvas, {frame, images, PixelMap(frame, pixelScale, {0, 0})}, canvas.Whole());
+    const Affine pixelMap = PixelMap(frame, pixelScale, {0, 0});
+    Draw(canvas, {frame, images, pixelMap, CoversOf(frame, images, pixelMap)}, canvas.Whole());
     return raster::ToBitmap(canvas);
 }
 
@@ -214,7 +226,7 @@ size_t PixelPainter::GroundFor(const DrawList& frame, std::span<const raster::Te
     }
     // A slice of its rows a frame, so that no frame pays for the whole.
     if (mGroundReady < size.y) {
-        const Layers kept{frame, images, pixelMap, 0, mGroundBatches.size()};
+        const Layers kept{frame, images, pixelMap, {}, 0, mGroundBatches.size()};
         const int from = mGroundReady,
                   rows = std::min((size.y + kGroundSlices - 1) / kGroundSlices, size.y - from);
         const int count = mCrew.Size();
@@ -226,16 +238,89 @@ size_t PixelPainter::GroundFor(const DrawList& frame, std::span<const raster::Te
     return mGroundBatches.size();
 }
 
+std::vector<PixelPainter::Cover> PixelPainter::CoversOf(const DrawList& frame,
+                                                        std::span<const raster::Texels* const> images,
+                                                        const Affine& pixelMap) {
+    std::vector<Cover> covers;
+    for (size_t i = 0; i < frame.batches.size(); ++i) {
+        const DrawList::Batch& batch = frame.batches[i];
+        const raster::Texels* image = images[i];
+        // Many small ones would cost more to cut the frame by than they hide.
+        if ((batch.paint.texture && (!image || !image->opaque)) || batch.paint.additive ||
+            batch.points.size() > 6 * kCoversABatch) {
+            continue;
+        }
+        const Rect clip = PixelClip(frame, batch.paint, pixelMap);
+        const PixelBox clipped = ToPixels(clip);
+        std::array<DrawList::Point, 6> six;
+        for (size_t at = 0; at + 5 < batch.points.size(); at += 6) {
+            for (size_t corner = 0; corner < 6; ++corner) {
+                six[corner] = batch.points[at + corner];
+                six[corner].position = pixelMap.Apply(six[corner].position);
+            }
+            const std::optional<PixelBox> box = raster::OpaqueCover(
+                six.data(), batch.paint.texture != nullptr, image && image->opaque, false);
+            if (box && !box->Intersect(clipped).IsEmpty()) covers.push_back({i, box->Intersect(clipped)});
+        }
+    }
+    // The topmost count most.
+    if (covers.size() > kMostCovers) covers.erase(covers.begin(), covers.end() - kMostCovers);
+    return covers;
+}
+
 void PixelPainter::Draw(const PixelView& canvas, const Layers& layers, const PixelBox& area,
                         const PixelView* ground) {
     if (area.IsEmpty()) return;
+    const size_t end = std::min(layers.end, layers.frame.batches.size());
+    // The area is cut on the edges of the covers within it, and each piece is drawn from the last batch
+    // that covers it: a pixel's colour does not depend on the box that its drawing is cut to.
+    thread_local std::vector<int> xs, ys;
+    thread_local std::vector<size_t> firsts;
+    xs.assign({area.x0, area.x1});
+    ys.assign({area.y0, area.y1});
+    for (const Cover& cover : layers.covers) {
+        const PixelBox box = cover.box.Intersect(area);
+        if (cover.batch <= layers.first || cover.batch >= end || box.IsEmpty()) continue;
+        xs.insert(xs.end(), {box.x0, box.x1});
+        ys.insert(ys.end(), {box.y0, box.y1});
+    }
+    if (xs.size() == 2) return DrawFrom(canvas, layers, area, ground, layers.first);
+    std::ranges::sort(xs);
+    std::ranges::sort(ys);
+    xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+    ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
+    for (size_t row = 0; row + 1 < ys.size(); ++row) {
+        firsts.assign(xs.size() - 1, layers.first);
+        for (const Cover& cover : layers.covers) {
+            if (cover.batch <= layers.first || cover.batch >= end || cover.box.y0 > ys[row] ||
+                cover.box.y1 < ys[row + 1]) {
+                continue;
+            }
+            for (size_t column = 0; column + 1 < xs.size(); ++column) {
+                if (cover.box.x0 <= xs[column] && cover.box.x1 >= xs[column + 1])
+                    firsts[column] = std::max(firsts[column], cover.batch);
+            }
+        }
+        // Pieces side by side that are drawn from the same batch are drawn as one.
+        for (size_t column = 0; column < firsts.size();) {
+            size_t past = column + 1;
+            while (past < firsts.size() && firsts[past] == firsts[column]) ++past;
+            DrawFrom(canvas, layers, {xs[column], ys[row], xs[past], ys[row + 1]}, ground, firsts[column]);
+            column = past;
+        }
+    }
+}
+
+void PixelPainter::DrawFrom(const PixelView& canvas, const Layers& layers, const PixelBox& area,
+                            const PixelView* ground, size_t first) {
     constexpr uint32_t letterbox = uint32_t{kLetterbox.r} << 16 | uint32_t{kLetterbox.g} << 8 | kLetterbox.b;
-    ground ? raster::Copy(canvas, *ground, area) : raster::Fill(canvas, area, letterbox);
+    if (first == layers.first)
+        ground ? raster::Copy(canvas, *ground, area) : raster::Fill(canvas, area, letterbox);
     const Rect areaRect{static_cast<float>(area.x0), static_cast<float>(area.y0),
                         static_cast<float>(area.x1 - area.x0), static_cast<float>(area.y1 - area.y0)};
     thread_local std::vector<DrawList::Point> points;
     const size_t end = std::min(layers.end, layers.frame.batches.size());
-    for (size_t i = layers.first; i < end; ++i) {
+    for (size_t i = first; i < end; ++i) {
         const DrawList::Batch& batch = layers.frame.batches[i];
         const raster::Texels* image = layers.images[i];
         if (batch.paint.texture && !image) continue;
@@ -259,28 +344,94 @@ void PixelPainter::Draw(const PixelView& canvas, const Layers& layers, const Pix
 }
 
 std::vector<const raster::Texels*> PixelPainter::TexelsFor(std::span<const DrawList::Batch> batches,
-                                                           float pixelScale, bool shown) {
-    // A screen that opens brings several large pictures at once. Those that can stand in are made a few
-    // at a time instead: every picture in sight made at once would hold up the frames drawn meanwhile.
-    for (const DrawList::Batch& batch : batches) {
-        const Paint& paint = batch.paint;
-        if (!paint.texture || paint.grey || paint.texture->Held()) continue;
-        const bool fine = WantsFine(*paint.texture, pixelScale);
-        if (mUploads.IsStale(*paint.texture, fine) && !(shown && mUploads.CanStandIn(*paint.texture, fine)))
-            mUploads.MakeAhead(*paint.texture, fine, MakeTexels);
+                                                           float pixelScale, bool shown,
+                                                           std::vector<size_t>* waiting) {
+    std::vector<const raster::Texels*> images(batches.size());
+    std::vector<size_t> waits;
+    for (size_t i = 0; i < batches.size(); ++i) {
+        const Paint& paint = batches[i].paint;
+        const bool fine = paint.texture && WantsFine(*paint.texture, pixelScale);
+        if (mUploads.Waits(paint, fine, shown)) {
+            waits.push_back(i);
+        } else {
+            images[i] = TexelsFor(paint, fine, shown);
+        }
     }
-    std::vector<const raster::Texels*> images;
-    for (const DrawList::Batch& batch : batches) {
-        images.push_back(mUploads.For(
-            batch.paint, batch.paint.texture && WantsFine(*batch.paint.texture, pixelScale),
-            [this](const Bitmap& bitmap) { return MakeTexelsTogether(bitmap); }, MendTexels, shown));
+    if (waiting) {
+        *waiting = waits;
+        return images;
     }
+    WaitFor(batches, pixelScale, waits, images, shown);
     return images;
+}
+
+void PixelPainter::WaitFor(std::span<const DrawList::Batch> batches, float pixelScale,
+                           std::span<const size_t> waits, std::span<const raster::Texels*> images,
+                           bool shown) {
+    // A screen that opens brings several large pictures at once.
+    for (const size_t i : waits) {
+        const Paint& paint = batches[i].paint;
+        if (!paint.grey)
+            mUploads.MakeAhead(*paint.texture, WantsFine(*paint.texture, pixelScale), MakeTexels);
+    }
+    for (const size_t i : waits) {
+        const Paint& paint = batches[i].paint;
+        images[i] = TexelsFor(paint, WantsFine(*paint.texture, pixelScale), shown);
+    }
+}
+const raster::Texels* PixelPainter::TexelsFor(const Paint& paint, bool fine, bool shown) {
+    return mUploads.For(
+        paint, fine, [this](const Bitmap& bitmap) { return MakeTexelsTogether(bitmap); }, MendTexels, shown);
+}
+
+bool PixelPainter::IsHidden(const DrawList& frame, size_t batch, std::span<const Cover> covers,
+                            const Affine& pixelMap) {
+    const Rect clip = PixelClip(frame, frame.batches[batch].paint, pixelMap);
+    const std::span<const DrawList::Point> points = frame.batches[batch].points;
+    std::optional<PixelBox> reach;
+    for (size_t at = 0; at + 2 < points.size(); at += 3) {
+        const Vec2 corners[3] = {pixelMap.Apply(points[at].position), pixelMap.Apply(points[at + 1].position),
+                                 pixelMap.Apply(points[at + 2].position)};
+        const Rect touched = PixelReach(corners).Intersect(clip);
+        if (touched.IsEmpty()) continue;
+        const PixelBox pixels = ToPixels(touched);
+        reach = reach ? PixelBox{std::min(reach->x0, pixels.x0), std::min(reach->y0, pixels.y0),
+                                 std::max(reach->x1, pixels.x1), std::max(reach->y1, pixels.y1)}
+                      : pixels;
+    }
+    if (!reach) return true;
+    // Each piece of its reach, cut on the edges of the covers over it, lies under one of them.
+    const PixelBox box = *reach;
+    std::vector<int> xs{box.x0, box.x1}, ys{box.y0, box.y1};
+    for (const Cover& cover : covers) {
+        if (cover.batch <= batch) continue;
+        const PixelBox over = cover.box.Intersect(box);
+        if (over.IsEmpty()) continue;
+        xs.insert(xs.end(), {over.x0, over.x1});
+        ys.insert(ys.end(), {over.y0, over.y1});
+    }
+    std::ranges::sort(xs);
+    std::ranges::sort(ys);
+    xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+    ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
+    for (size_t row = 0; row + 1 < ys.size(); ++row) {
+        for (size_t column = 0; column + 1 < xs.size(); ++column) {
+            const PixelBox piece{xs[column], ys[row], xs[column + 1], ys[row + 1]};
+            if (std::ranges::none_of(covers, [&](const Cover& cover) {
+                    return cover.batch > batch && cover.box.x0 <= piece.x0 && cover.box.y0 <= piece.y0 &&
+                           cover.box.x1 >= piece.x1 && cover.box.y1 >= piece.y1;
+                })) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 void PixelPainter::MendTexels(raster::Texels& texels, const Bitmap& bitmap, const Texture::Area& area) {
     // Converted as a whole texture's texels are.
     const raster::Texels part(bitmap.Cropped(area.x, area.y, area.width, area.height));
+    texels.opaque = texels.opaque && part.opaque;
     const int left = std::clamp(area.x, 0, texels.width), top = std::clamp(area.y, 0, texels.height);
     for (int y = 0; y < part.height; ++y) {
         std::copy_n(&part.texels[static_cast<size_t>(y) * part.width], part.width,
@@ -288,15 +439,34 @@ void PixelPainter::MendTexels(raster::Texels& texels, const Bitmap& bitmap, cons
     }
 }
 
-raster::Texels PixelPainter::MakeTexels(const Bitmap& bitmap) { return raster::Texels(bitmap); }
+raster::Texels PixelPainter::MakeTexels(const Bitmap& bitmap) {
+    // In parts side by side, which also share the first touch of its memory: a picture that the doors
+    // show as they start is waited for.
+    raster::Texels texels(Vec2i(bitmap.width, bitmap.height));
+    const int count = static_cast<int>(
+        std::clamp<int64_t>(int64_t{bitmap.width} * bitmap.height / kPixelsForBand, 1, kMostBands));
+    std::vector<std::future<bool>> parts;
+    for (int part = 1; part < count; ++part) {
+        parts.push_back(std::async(std::launch::async, [&, part] {
+            return texels.ConvertRows(bitmap, bitmap.height * part / count,
+                                      bitmap.height * (part + 1) / count);
+        }));
+    }
+    texels.opaque = texels.ConvertRows(bitmap, 0, bitmap.height / count);
+    for (std::future<bool>& part : parts) texels.opaque = part.get() && texels.opaque;
+    return texels;
+}
 
 raster::Texels PixelPainter::MakeTexelsTogether(const Bitmap& bitmap) {
     raster::Texels texels(Vec2i(bitmap.width, bitmap.height));
     const int count = static_cast<int>(
         std::clamp<int64_t>(int64_t{bitmap.width} * bitmap.height / kPixelsForBand, 1, mCrew.Size()));
+    std::vector<char> opaque(static_cast<size_t>(count));
     mCrew.Run(count, [&](int part) {
-        texels.ConvertRows(bitmap, bitmap.height * part / count, bitmap.height * (part + 1) / count);
+        opaque[static_cast<size_t>(part)] =
+            texels.ConvertRows(bitmap, bitmap.height * part / count, bitmap.height * (part + 1) / count);
     });
+    texels.opaque = std::ranges::all_of(opaque, [](char part) { return part != 0; });
     return texels;
 }
 

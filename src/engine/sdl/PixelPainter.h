@@ -31,26 +31,42 @@ public:
 private:
     // What `Present` does before the pictures that stand in are made ready to give way.
     void Show(const DrawList& frame, float pixelScale, Vec2i corner);
-    // Of a frame's batches, those from `first` up to `end`, with the texels for each batch of the frame.
+    // Pixels that a batch sets whatever was under them, so that nothing drawn before it shows there.
+    struct Cover {
+        size_t batch;
+        raster::PixelBox box;
+    };
+
+    // Of a frame's batches, those from `first` up to `end`, with the texels for each batch of the frame and
+    // what hides what.
     struct Layers {
         const DrawList& frame;
         std::span<const raster::Texels* const> images;
         Affine pixelMap;
+        std::span<const Cover> covers;
         size_t first = 0, end = SIZE_MAX;
     };
 
     // A band of fewer pixels draws in less time than it takes to wake a thread for it.
     static constexpr int64_t kPixelsForBand = 1 << 16;
     static constexpr int kMostBands = 8;
+    // Of a batch, and of a frame.
+    static constexpr size_t kCoversABatch = 4, kMostCovers = 16;
 
     // The rows of the changed boxes, cut into `count` bands of about as many of their pixels each.
     static std::vector<raster::PixelBox> Bands(std::span<const raster::PixelBox> boxes, int height,
                                                int count);
 
+    // The covers of the frame's batches, the last batch's last: only the few largest of a batch count.
+    static std::vector<Cover> CoversOf(const DrawList& frame, std::span<const raster::Texels* const> images,
+                                       const Affine& pixelMap);
     // Draws the layers' part in `area` over the same part of `ground`, or over the letterbox's colour. It
-    // may run on any thread, for any area apart from the others.
+    // may run on any thread, for any area apart from the others. Where a batch covers a part of it, that
+    // part is drawn from that batch on.
     static void Draw(const raster::PixelView& canvas, const Layers& layers, const raster::PixelBox& area,
                      const raster::PixelView* ground = nullptr);
+    static void DrawFrom(const raster::PixelView& canvas, const Layers& layers, const raster::PixelBox& area,
+                         const raster::PixelView* ground, size_t first);
     // The frame's leading batches that have stayed as they were, drawn over the letterbox and kept, for a
     // frame drawn `partly`: copying their pixels where the frame changed costs less than sampling them
     // again. Answers how many batches it holds, in its rows from the top to `mGroundReady`.
@@ -58,8 +74,16 @@ private:
                      const Affine& pixelMap, Vec2i size, bool partly);
     // Those that the batches need, the new ones made side by side.
     // For a frame to be `shown`, pictures of the other kind stand in while this kind is made.
+    // With `waiting`, a batch whose texture would be waited for is given none, and noted there.
     std::vector<const raster::Texels*> TexelsFor(std::span<const DrawList::Batch> batches, float pixelScale,
-                                                 bool shown = false);
+                                                 bool shown = false, std::vector<size_t>* waiting = nullptr);
+    const raster::Texels* TexelsFor(const Paint& paint, bool fine, bool shown);
+    // Those of the batches at `waits`, made side by side.
+    void WaitFor(std::span<const DrawList::Batch> batches, float pixelScale, std::span<const size_t> waits,
+                 std::span<const raster::Texels*> images, bool shown);
+    // Whether every pixel that the batch may touch is covered by a later batch.
+    static bool IsHidden(const DrawList& frame, size_t batch, std::span<const Cover> covers,
+                         const Affine& pixelMap);
     // Safe on any thread.
     static raster::Texels MakeTexels(const Bitmap& bitmap);
     // The same, in bands on the crew, for a texture that a frame needs at once: a glyph page made anew is

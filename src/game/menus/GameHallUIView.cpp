@@ -64,7 +64,7 @@ void GameHallUIView::OnShow(const Body* body) {
     BgAnim();
     // The start button leads there, straight or through the list of levels. The first hall is shown before
     // the window is open, which a posted call waits for.
-    Engine::Post(&GameMainUIView::PrepareAhead);
+    Engine::Post(&GameMainUIView::PrepareAheadOfTheDoors);
 }
 
 void GameHallUIView::UpdateContent() {

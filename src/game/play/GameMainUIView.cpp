@@ -4,6 +4,7 @@
 
 #include "config/MessageDef.h"
 #include "config/UIViewDisplayNotificationConstants.h"
+#include "engine/Engine.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -56,20 +57,29 @@ void GameMainUIView::OnShow(const Body* body) {
     UIView::OnShow(body);
     RegisterEvents();
     if (body) GameModel::Ins().SetCurLevel({body->ValueParamsObj<int>(0), body->ValueParamsObj<int>(1)});
-    PrepareAhead();
+    // What the doors show first, then the rest, so that the first frame waits for no more than it draws.
+    for (const char* piece : {"doorBg", "logoBg", "flowerBg"}) PrepareUnder(Keyed(piece));
+    Engine::Post(&GameMainUIView::PrepareAhead);
     mParts->opening.OpenDoorAnim(Bind(this, &GameMainUIView::InitArrange));
+}
+
+void GameMainUIView::PrepareUnder(const Ref<Node>& node, bool onlyFine) {
+    if (const Ref<Image> image = node->Get<Image>(); image && image->GetSprite())
+        Screen::Get().Prepare(*image->GetSprite()->texture, onlyFine);
+    for (const Ref<Node>& child : node->Children()) PrepareUnder(child, onlyFine);
 }
 
 void GameMainUIView::PrepareAhead() {
     if (!sBuilt) return;
-    const auto prepare = [](const auto& self, const Ref<Node>& node) -> void {
-        if (const Ref<Image> image = node->Get<Image>(); image && image->GetSprite())
-            Screen::Get().Prepare(*image->GetSprite()->texture);
-        for (const Ref<Node>& child : node->Children()) self(self, child);
-    };
-    prepare(prepare, sBuilt->ViewRoot());
+    PrepareUnder(sBuilt->ViewRoot());
     // The tiles come in as the doors part, in the middle of their slide.
     CardLook::Prepare();
+}
+
+void GameMainUIView::PrepareAheadOfTheDoors() {
+    if (!sBuilt) return;
+    PrepareUnder(sBuilt->ViewRoot(), true);
+    CardLook::Prepare(true);
 }
 
 void GameMainUIView::OnHide(const Body* body) {

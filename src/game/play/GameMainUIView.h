@@ -21,14 +21,21 @@ public:
 
     // Builds the model's current level, in place of whatever was going on.
     void InitArrange();
-    // Readies the pictures of the play screen and of its tiles on other threads, from a screen that leads to
-    // it, so that the doors need not wait for them.
-    static void PrepareAhead();
+    // From a screen that leads to the play screen: readies its pictures and its tiles' on other threads where
+    // the display draws the fine pages, which take several times as long to decode as the doors' first frame
+    // can wait. On the coarse pages that screen holds none of them: the doors ready their own as they start,
+    // which costs that frame a few milliseconds, and the rest are ready before the doors part.
+    static void PrepareAheadOfTheDoors();
 
     const PlayParts& Parts() const { return *mParts; }
 
 private:
     static inline engine::Ref<GameMainUIView> sBuilt;
+
+    // The pictures of the play screen and of its tiles, on other threads.
+    static void PrepareAhead();
+    // The pictures of the node and of those under it, or only those that the display draws fine.
+    static void PrepareUnder(const engine::Ref<engine::Node>& node, bool onlyFine = false);
 
     void RegisterEvents();
     void StartNewGame(const BoxedList& args);

@@ -37,7 +37,9 @@ CardLook::CardLook()
       mCardBg(GetSprite("ui_plinkora2_bm_di")),
       mCardBgChangeColor(GetSprite("ui_plinkora2_bm_dihuang")) {}
 
-void CardLook::Prepare() { Screen::Get().Prepare(*SimpleResMgr::Ins().Load<SpriteSheet>(kAtlas)->page); }
+void CardLook::Prepare(bool onlyFine) {
+    Screen::Get().Prepare(*SimpleResMgr::Ins().Load<SpriteSheet>(kAtlas)->page, onlyFine);
+}
 
 std::vector<std::string> CardLook::GetDirectoryAllCard() const {
     std::vector<std::string> names;

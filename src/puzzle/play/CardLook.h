@@ -17,8 +17,9 @@ public:
 
     // Nothing when the atlas lacks it.
     std::shared_ptr<engine::Sprite> GetSprite(std::string_view name) const { return mCurAtlas->Find(name); }
-    // Has the atlas readied on other threads, so that the frame that first shows the tiles need not wait.
-    static void Prepare();
+    // Has the atlas readied on other threads, so that the frame that first shows the tiles need not wait;
+    // with `onlyFine`, only where the display draws its fine pixels.
+    static void Prepare(bool onlyFine = false);
     // The names of all the atlas's sprites.
     std::vector<std::string> GetDirectoryAllCard() const;
 
