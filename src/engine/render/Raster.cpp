@@ -314,7 +314,7 @@ void PairColumns(Columns& columns, int width) {
 // would give too.
 template <bool opaque>
 void DrawRowWide(uint32_t* row, const uint32_t* top, const uint32_t* bottom, uint32_t down,
-                 const Columns& columns, uint32_t tint, bool additive) {
+                 const Columns& columns, uint32_t tint, bool additive, size_t from = 0) {
     const __m128i zero = _mm_setzero_si128(), downs = _mm_set1_epi16(static_cast<int16_t>(down));
     const __m128i tints = Widen(_mm_set1_epi32(static_cast<int32_t>(tint)));
     const auto pair = [](const uint32_t* texels, int first, int next) {
@@ -322,7 +322,7 @@ void DrawRowWide(uint32_t* row, const uint32_t* top, const uint32_t* bottom, uin
                                   _mm_loadl_epi64(reinterpret_cast<const __m128i*>(texels + next)));
     };
     const size_t count = columns.taps.size();
-    size_t i = 0;
+    size_t i = from;
     for (; i + 2 <= count; i += 2) {
         const int first = columns.firsts[i], next = columns.firsts[i + 1];
         const __m128i weights = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&columns.weights[4 * i]));
@@ -371,10 +371,9 @@ FOUR_LANES __m128i Narrow4(__m256i lanes) {
         _mm256_permute4x64_epi64(_mm256_packus_epi16(lanes, _mm256_setzero_si256()), 0x08));
 }
 
-template <bool opaque>
+// Opaque texels, laid on: blending four at a time gains nothing on two.
 [[gnu::target("avx2")]] void DrawRowFour(uint32_t* row, const uint32_t* top, const uint32_t* bottom,
-                                         uint32_t down, const Columns& columns, uint32_t tint,
-                                         bool additive) {
+                                         uint32_t down, const Columns& columns, uint32_t tint) {
     const __m256i zero = _mm256_setzero_si256(), downs = _mm256_set1_epi16(static_cast<int16_t>(down));
     const __m256i tints = _mm256_cvtepu8_epi16(_mm_set1_epi32(static_cast<int32_t>(tint)));
     const size_t count = columns.taps.size();
@@ -386,30 +385,9 @@ template <bool opaque>
             MixLanes4(_mm256_unpacklo_epi8(upper, zero), _mm256_unpackhi_epi8(upper, zero), weights),
             MixLanes4(_mm256_unpacklo_epi8(lower, zero), _mm256_unpackhi_epi8(lower, zero), weights), downs);
         if (tint != kWhite) color = TimesLanes4(color, tints);
-        __m128i* pixels = reinterpret_cast<__m128i*>(row + i);
-        if constexpr (opaque) {
-            _mm_storeu_si128(pixels, Narrow4(color));
-            continue;
-        }
-        const __m128i under = _mm_loadu_si128(pixels);
-        const __m256i alpha = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(color, 0xFF), 0xFF);
-        __m128i blended;
-        if (additive) {
-            blended = _mm_adds_epu8(under, Narrow4(TimesLanes4(color, alpha)));
-        } else {
-            const __m256i rest = _mm256_sub_epi16(_mm256_set1_epi16(255), alpha);
-            const __m256i sum =
-                _mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(color, alpha),
-                                                  _mm256_mullo_epi16(_mm256_cvtepu8_epi16(under), rest)),
-                                 _mm256_set1_epi16(128));
-            blended = Narrow4(RoundDown255x4(sum));
-        }
-        blended = _mm_or_si128(blended, _mm_set1_epi32(static_cast<int32_t>(kOpaque)));
-        // A clear texel leaves the pixel as it was.
-        const __m128i clear = _mm_cmpeq_epi32(_mm_srli_epi32(Narrow4(color), 24), _mm_setzero_si128());
-        _mm_storeu_si128(pixels, _mm_or_si128(_mm_and_si128(clear, under), _mm_andnot_si128(clear, blended)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i), Narrow4(color));
     }
-    DrawRow(row + i, top, bottom, down, std::span(columns.taps).subspan(i), tint, additive);
+    DrawRowWide<true>(row, top, bottom, down, columns, tint, false, i);
 }
 #undef FOUR_LANES
 
@@ -483,9 +461,11 @@ void DrawQuad(const PixelView& canvas, const Quad& quad, const Texels* image, bo
 #if defined(__SSE2__)
     const bool wide = lanes != Lanes::One && image->width > 1;
 #if defined(RASTER_FOUR_LANES)
-    const bool four = wide && lanes == Lanes::Widest && kFourLanes;
-#endif
     const bool opaque = image->opaque && quad.color >> 24 == 255 && !additive;
+    const bool four = wide && lanes == Lanes::Widest && kFourLanes && opaque;
+#else
+    const bool opaque = image->opaque && quad.color >> 24 == 255 && !additive;
+#endif
     if (wide) PairColumns(columns, image->width);
 #else
     constexpr bool wide = false;
@@ -500,8 +480,7 @@ void DrawQuad(const PixelView& canvas, const Quad& quad, const Texels* image, bo
 #if defined(__SSE2__)
 #if defined(RASTER_FOUR_LANES)
         if (four) {
-            opaque ? DrawRowFour<true>(row, top, bottom, down.weight, columns, quad.color, additive)
-                   : DrawRowFour<false>(row, top, bottom, down.weight, columns, quad.color, additive);
+            DrawRowFour(row, top, bottom, down.weight, columns, quad.color);
             continue;
         }
 #endif

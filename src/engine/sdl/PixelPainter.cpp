@@ -274,26 +274,33 @@ void PixelPainter::Draw(const PixelView& canvas, const Layers& layers, const Pix
     const size_t end = std::min(layers.end, layers.frame.batches.size());
     // The area is cut on the edges of the covers within it, and each piece is drawn from the last batch
     // that covers it: a pixel's colour does not depend on the box that its drawing is cut to.
+    // Only a cover of a large share of it pays for the pieces, each of which goes through every batch.
     thread_local std::vector<int> xs, ys;
     thread_local std::vector<size_t> firsts;
+    thread_local std::vector<Cover> over;
+    const auto pixels = [](const PixelBox& box) { return int64_t{box.x1 - box.x0} * (box.y1 - box.y0); };
     xs.assign({area.x0, area.x1});
     ys.assign({area.y0, area.y1});
+    over.clear();
     for (const Cover& cover : layers.covers) {
         const PixelBox box = cover.box.Intersect(area);
-        if (cover.batch <= layers.first || cover.batch >= end || box.IsEmpty()) continue;
+        if (cover.batch <= layers.first || cover.batch >= end || box.IsEmpty() ||
+            pixels(box) * kCoveredShare < pixels(area)) {
+            continue;
+        }
+        over.push_back(cover);
         xs.insert(xs.end(), {box.x0, box.x1});
         ys.insert(ys.end(), {box.y0, box.y1});
     }
-    if (xs.size() == 2) return DrawFrom(canvas, layers, area, ground, layers.first);
+    if (over.empty()) return DrawFrom(canvas, layers, area, ground, layers.first);
     std::ranges::sort(xs);
     std::ranges::sort(ys);
     xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
     ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
     for (size_t row = 0; row + 1 < ys.size(); ++row) {
         firsts.assign(xs.size() - 1, layers.first);
-        for (const Cover& cover : layers.covers) {
-            if (cover.batch <= layers.first || cover.batch >= end || cover.box.y0 > ys[row] ||
-                cover.box.y1 < ys[row + 1]) {
+        for (const Cover& cover : over) {
+            if (cover.box.y0 > ys[row] || cover.box.y1 < ys[row + 1]) {
                 continue;
             }
             for (size_t column = 0; column + 1 < xs.size(); ++column) {

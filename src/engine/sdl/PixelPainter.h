@@ -52,6 +52,9 @@ private:
     static constexpr int kMostBands = 8;
     // Of a batch, and of a frame.
     static constexpr size_t kCoversABatch = 4, kMostCovers = 16;
+    // Of an area drawn, the least share that a cover must hide to be drawn apart from the rest: one part in
+    // this many.
+    static constexpr int64_t kCoveredShare = 4;
 
     // The rows of the changed boxes, cut into `count` bands of about as many of their pixels each.
     static std::vector<raster::PixelBox> Bands(std::span<const raster::PixelBox> boxes, int height,
