@@ -322,15 +322,25 @@ void DrawRowWide(uint32_t* row, const uint32_t* top, const uint32_t* bottom, uin
                                   _mm_loadl_epi64(reinterpret_cast<const __m128i*>(texels + next)));
     };
     const size_t count = columns.taps.size();
+    const bool opaqueTint = tint >> 24 == 0xFF && !additive;
     size_t i = from;
     for (; i + 2 <= count; i += 2) {
         const int first = columns.firsts[i], next = columns.firsts[i + 1];
         const __m128i weights = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&columns.weights[4 * i]));
         // Each holds the left texels of both pixels, then the right ones.
         const __m128i upper = pair(top, first, next), lower = pair(bottom, first, next);
+        // Of a picture that is partly clear, two pixels whose texels are all clear leave what is there, and
+        // two whose texels are all opaque are laid on as the opaque ones are.
+        bool laid = opaque;
+        if constexpr (!opaque) {
+            const __m128i alphas = _mm_srli_epi32(_mm_or_si128(upper, lower), 24);
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(alphas, zero)) == 0xFFFF) continue;
+            const __m128i solid = _mm_srli_epi32(_mm_and_si128(upper, lower), 24);
+            laid = opaqueTint && _mm_movemask_epi8(_mm_cmpeq_epi32(solid, _mm_set1_epi32(0xFF))) == 0xFFFF;
+        }
         __m128i color = MixLanes(MixLanes(Widen(upper), _mm_unpackhi_epi8(upper, zero), weights),
                                  MixLanes(Widen(lower), _mm_unpackhi_epi8(lower, zero), weights), downs);
-        if constexpr (opaque) {
+        if (laid) {
             if (tint != kWhite) color = TimesLanes(color, tints);
             _mm_storel_epi64(reinterpret_cast<__m128i*>(row + i), _mm_packus_epi16(color, zero));
         } else {
