@@ -259,6 +259,17 @@ std::array<PlayedUnderEach, 2> UnderEachPainter(Played (*play)(bool withOpenGl))
     return {{{drawnByRenderer.get(), "OpenGL"}, {std::move(pixels), "the pixel painter"}}};
 }
 
+// That a play ended with the game alive, having taken `pictures` pictures, the last of them with nothing
+// black.
+testing::AssertionResult EndedWhole(const Played& run, size_t pictures) {
+    if (!run.failure.empty()) return testing::AssertionFailure() << run.failure;
+    if (run.pictures.size() != pictures)
+        return testing::AssertionFailure() << run.pictures.size() << " pictures taken, not " << pictures;
+    if (const size_t black = BlackPixels(run.pictures.back()))
+        return testing::AssertionFailure() << black << " black pixels in the last picture";
+    return testing::AssertionSuccess();
+}
+
 TEST(WindowTest, DraggedToAnySizeItLivesAndShowsWhatItShowsThereWhenReachedAnotherWay) {
     const auto runs = UnderEachPainter(Play);
     for (const auto& [run, painter] : runs) {
@@ -312,9 +323,7 @@ Played Storm(bool withOpenGl) {
 
 TEST(WindowTest, AStormOfRandomResizesLeavesItAliveAndShowingWhatItShowedBefore) {
     for (const auto& [run, painter] : UnderEachPainter(Storm)) {
-        ASSERT_EQ(run.failure, "") << "under " << painter;
-        ASSERT_EQ(run.pictures.size(), 2u) << "under " << painter;
-        EXPECT_EQ(BlackPixels(run.pictures.back()), 0) << "under " << painter;
+        ASSERT_TRUE(EndedWhole(run, 2)) << "under " << painter;
         ExpectAlike(run.pictures.front(), run.pictures.back(),
                     fmt::format("after the storm under {}", painter));
     }
@@ -337,9 +346,7 @@ Played CrossedAndDrawnWhole(bool withOpenGl) {
 
 TEST(WindowTest, PicturesThatGiveWayAfterACrossingShowWhatTheWholeWindowDrawnAgainShows) {
     for (const auto& [run, painter] : UnderEachPainter(CrossedAndDrawnWhole)) {
-        ASSERT_EQ(run.failure, "") << "under " << painter;
-        ASSERT_EQ(run.pictures.size(), 3u) << "under " << painter;
-        EXPECT_EQ(BlackPixels(run.pictures.back()), 0) << "under " << painter;
+        ASSERT_TRUE(EndedWhole(run, 3)) << "under " << painter;
         EXPECT_TRUE(run.pictures[1].pixels == run.pictures[2].pixels)
             << "under " << painter << ", at most " << PictureDifference(run.pictures[1], run.pictures[2]).most
             << " levels apart";

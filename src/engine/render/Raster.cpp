@@ -401,7 +401,11 @@ FOUR_LANES __m128i Narrow4(__m256i lanes) {
 }
 #undef FOUR_LANES
 
-const bool kFourLanes = __builtin_cpu_supports("avx2");
+// Asked as the program starts, when the processor's features may not have been read yet.
+const bool kFourLanes = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2");
+}();
 #endif
 
 // A run of pixels of a triangle of one colour, two at a time. The texture may be turned, so each pixel's
