@@ -144,37 +144,47 @@ TEST_F(DrawingTest, AGrowingGlyphPageKeepsWhatItHolds) {
     EXPECT_EQ(pixelUnder(moved), before);
 }
 
-// A full square page starts afresh on a larger one, cleared ahead while the last filled: it holds only the
-// glyphs asked for since, and is clear everywhere else.
+// A full square page starts afresh on a larger one, cleared ahead a little with each frame while the last
+// filled, and the rest when it is needed: it holds only the glyphs asked for since, and is clear everywhere
+// else.
 TEST_F(DrawingTest, AGlyphPageStartedAfreshIsClearButForWhatItHolds) {
     GlyphCache& glyphs = GlyphCache::Get();
     const auto font = Font::BuiltIn();
     char32_t character = U'一';
-    while (glyphs.Page() == nullptr || glyphs.Page()->Size().x < 1024) glyphs.Find(font, character++, 60, 0);
-    const Texture& page = *glyphs.Page();
-    ASSERT_EQ(page.Size(), Vec2i(1024, 1024));
-    std::vector<Rect> held;
-    for (const char32_t asked : {static_cast<char32_t>(character - 1), U'花'}) {
-        // Texture coordinates run upwards, the page's rows downwards.
-        const Rect uv = glyphs.Find(font, asked, 60, 0).uv;
-        held.push_back({uv.x, uv.y + uv.height, uv.width, -uv.height});
-    }
-    ASSERT_EQ(glyphs.Page(), &page);
-
-    const Bitmap& pixels = *page.Held();
-    size_t inked = 0, unclear = 0;
-    for (int y = 0; y < pixels.height; ++y) {
-        for (int x = 0; x < pixels.width; ++x) {
-            const Vec2 uv((x + 0.5f) / pixels.width, (y + 0.5f) / pixels.height);
-            const uint8_t* pixel = pixels.At(x, y);
-            if (std::ranges::any_of(held, [&](const Rect& box) { return box.Contains(uv); }))
-                inked += pixel[3] > 0;
-            else
-                unclear += pixel[0] != 255 || pixel[1] != 255 || pixel[2] != 255 || pixel[3] != 0;
+    // How many glyphs are asked for between two frames; none, for no frames at all.
+    for (const int glyphsAFrame : {16, 0}) {
+        SCOPED_TRACE(glyphsAFrame);
+        const int wider = glyphs.Page() ? 2 * glyphs.Page()->Size().x : 1024;
+        for (int asked = 1; glyphs.Page() == nullptr || glyphs.Page()->Size().x < wider; ++asked) {
+            glyphs.Find(font, character++, 60, 0);
+            if (glyphsAFrame > 0 && asked % glyphsAFrame == 0) glyphs.ClearAhead();
         }
+        const Texture& page = *glyphs.Page();
+        ASSERT_EQ(page.Size(), Vec2i(wider, wider));
+        std::vector<Rect> held;
+        for (const char32_t asked : {static_cast<char32_t>(character - 1), U'花'}) {
+            // Texture coordinates run upwards, the page's rows downwards.
+            const Rect uv = glyphs.Find(font, asked, 60, 0).uv;
+            held.push_back({uv.x, uv.y + uv.height, uv.width, -uv.height});
+        }
+        ASSERT_EQ(glyphs.Page(), &page);
+
+        const Bitmap& pixels = *page.Held();
+        ASSERT_EQ(pixels.pixels.size(), static_cast<size_t>(wider) * wider * Bitmap::kChannels);
+        size_t inked = 0, unclear = 0;
+        for (int y = 0; y < pixels.height; ++y) {
+            for (int x = 0; x < pixels.width; ++x) {
+                const Vec2 uv((x + 0.5f) / pixels.width, (y + 0.5f) / pixels.height);
+                const uint8_t* pixel = pixels.At(x, y);
+                if (std::ranges::any_of(held, [&](const Rect& box) { return box.Contains(uv); }))
+                    inked += pixel[3] > 0;
+                else
+                    unclear += pixel[0] != 255 || pixel[1] != 255 || pixel[2] != 255 || pixel[3] != 0;
+            }
+        }
+        EXPECT_GT(inked, 0);
+        EXPECT_EQ(unclear, 0);
     }
-    EXPECT_GT(inked, 0);
-    EXPECT_EQ(unclear, 0);
 }
 
 // A window resized back to a size that it had lately draws its text from the glyphs that it drew there, on

@@ -465,4 +465,46 @@ TEST(RasterTest, QuadsAreTheSameWhetherPixelsAreWorkedOutTogetherOrOneByOne) {
     }
 }
 
+TEST(RasterTest, TexelsHoldEachPixelOfTheirRowsAndKnowWhetherAllOfThemAreOpaque) {
+    struct Case {
+        const char* name;
+        int width, height;
+        // The rows converted.
+        int from, to;
+    };
+    // Rows short of four pixels, of four, and past a whole number of fours; some rows left out.
+    const Case kCases[] = {
+        {"one pixel", 1, 1, 0, 1},      {"rows of three", 3, 3, 0, 3},
+        {"rows of four", 4, 2, 0, 2},   {"rows past the fours", 11, 2, 0, 2},
+        {"the first rows", 5, 4, 0, 3}, {"the last rows", 7, 3, 1, 3},
+        {"no rows", 3, 3, 2, 2},
+    };
+    std::mt19937 random(3);
+    for (const Case& test : kCases) {
+        // Each pixel in turn is the one that is not opaque, and then none.
+        for (int clear = -1; clear < test.width * test.height; ++clear) {
+            SCOPED_TRACE(testing::Message() << test.name << ", clear at " << clear);
+            Bitmap bitmap(test.width, test.height);
+            for (size_t at = 0; at < bitmap.pixels.size(); ++at)
+                bitmap.pixels[at] = static_cast<uint8_t>(at % Bitmap::kChannels == 3 ? 255 : random());
+            if (clear >= 0) bitmap.pixels[static_cast<size_t>(clear) * Bitmap::kChannels + 3] = 254;
+            raster::Texels texels(Vec2i(test.width, test.height));
+            std::ranges::fill(texels.texels, 0x12345678u);
+            const bool opaque = texels.ConvertRows(bitmap, test.from, test.to);
+            EXPECT_EQ(opaque, clear < test.from * test.width || clear >= test.to * test.width);
+            for (int y = 0; y < test.height; ++y) {
+                for (int x = 0; x < test.width; ++x) {
+                    const uint8_t* rgba = bitmap.At(x, y);
+                    const uint32_t expected = y >= test.from && y < test.to
+                                                  ? uint32_t{rgba[3]} << 24 | uint32_t{rgba[0]} << 16 |
+                                                        uint32_t{rgba[1]} << 8 | rgba[2]
+                                                  : 0x12345678u;
+                    EXPECT_EQ(texels.texels[static_cast<size_t>(y) * test.width + x], expected)
+                        << x << ", " << y;
+                }
+            }
+        }
+    }
+}
+
 }  // namespace

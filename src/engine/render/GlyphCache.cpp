@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -13,11 +14,33 @@ constexpr float kLargestGlyph = 2048;
 constexpr int kMargin = 1;
 // Once this many quarters of a square page's rows are in use, the next page is cleared ahead.
 constexpr int kNextPageFromQuarters = 3;
+// Of the next page, cleared with each frame: a fraction of a millisecond.
+constexpr size_t kBytesClearedAFrame = size_t{256} << 10;
+
+// Of a page of that size, no rows yet.
+Bitmap StartPage(Vec2i size) {
+    Bitmap page;
+    page.width = size.x;
+    page.height = size.y;
+    page.pixels.reserve(static_cast<size_t>(size.x) * size.y * Bitmap::kChannels);
+    return page;
+}
+
+// Adds up to `rows` rows of clear white, each byte written once.
+void AddClearRows(Bitmap& page, int rows) {
+    constexpr uint8_t kClearWhite[Bitmap::kChannels] = {255, 255, 255, 0};
+    const size_t rowBytes = static_cast<size_t>(page.width) * Bitmap::kChannels;
+    const int added = std::min(rows, page.height - static_cast<int>(page.pixels.size() / rowBytes));
+    if (added <= 0) return;
+    std::vector<uint8_t> row(rowBytes);
+    for (size_t at = 0; at < rowBytes; at += Bitmap::kChannels)
+        std::copy_n(kClearWhite, Bitmap::kChannels, &row[at]);
+    for (int y = 0; y < added; ++y) page.pixels.insert(page.pixels.end(), row.begin(), row.end());
+}
 
 Bitmap ClearWhite(Vec2i size) {
-    Bitmap page(size.x, size.y);
-    std::fill(page.pixels.begin(), page.pixels.end(), 255);
-    for (size_t alpha = 3; alpha < page.pixels.size(); alpha += Bitmap::kChannels) page.pixels[alpha] = 0;
+    Bitmap page = StartPage(size);
+    AddClearRows(page, size.y);
     return page;
 }
 
@@ -98,18 +121,22 @@ Vec2i GlyphCache::Reserve(Vec2i size) {
     if (mSize.x == mSize.y && next != mSize && next != mNextSize &&
         (mPen.y + mRowHeight) * 4 > mSize.y * kNextPageFromQuarters) {
         mNextSize = next;
-        mNextPage = std::async(std::launch::async, [next] { return ClearWhite(next); });
+        mNextPage = StartPage(next);
     }
     return std::exchange(mPen, mPen + Vec2i(size.x, 0));
 }
 
+void GlyphCache::ClearAhead() {
+    if (mNextSize.x > 0)
+        AddClearRows(mNextPage, static_cast<int>(kBytesClearedAFrame /
+                                                 (static_cast<size_t>(mNextSize.x) * Bitmap::kChannels)));
+}
+
 Bitmap GlyphCache::ClearPage(Vec2i size) {
-    if (!mNextPage.valid() || mNextSize != size) {
-        mNextPage = {};
-        return ClearWhite(size);
-    }
+    if (mNextSize != size) return ClearWhite(size);
+    AddClearRows(mNextPage, size.y);
     mNextSize = {0, 0};
-    return mNextPage.get();
+    return std::exchange(mNextPage, {});
 }
 
 void GlyphCache::Lengthen() {

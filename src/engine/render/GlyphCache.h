@@ -2,7 +2,6 @@
 #pragma once
 
 #include <deque>
-#include <future>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -10,6 +9,7 @@
 
 #include "engine/Math.h"
 #include "engine/Service.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/Font.h"
 #include "engine/render/Texture.h"
 
@@ -33,6 +33,9 @@ public:
     // aside with their page, and those put aside for this one, if any, are taken up again: a window resized
     // to and fro finds the glyphs of the sizes that it had still drawn.
     void UseScale(float pixelScale);
+    // Clears a little more of the page that follows this one, if one is wanted: once a frame. Where the
+    // frames have one processor, a thread beside them would take its turns in the middle of a frame.
+    void ClearAhead();
 
 private:
     using Key = std::tuple<std::shared_ptr<Font>, char32_t, float, float>;
@@ -62,9 +65,9 @@ private:
     float mScale = 0;
     // By scale, the latest first.
     std::deque<std::pair<float, Aside>> mAside;
-    // The square page that follows this one, cleared on another thread once this one is nearly full:
-    // clearing it takes as long as drawing a frame, and would fall on the frame that brings more text.
-    std::future<Bitmap> mNextPage;
+    // The square page that follows this one, once this one is nearly full: its rows cleared so far.
+    // Clearing it whole takes as long as drawing a frame, and would fall on the frame that brings more text.
+    Bitmap mNextPage;
     Vec2i mNextSize{0, 0};
 };
 

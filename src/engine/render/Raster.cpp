@@ -674,8 +674,25 @@ bool Texels::ConvertRows(const Bitmap& bitmap, int from, int to) {
     const size_t first = static_cast<size_t>(std::max(from, 0)) * width,
                  end = static_cast<size_t>(std::clamp(to, std::max(from, 0), height)) * width;
     const uint8_t* rgba = bitmap.pixels.data() + first * Bitmap::kChannels;
+    size_t at = first;
     uint32_t alpha = 0xFF;
-    for (size_t at = first; at < end; ++at) {
+#if defined(__SSE2__)
+    // Four at a time: read as little-endian words, red and blue change places and green and alpha stay.
+    const __m128i stay = _mm_set1_epi32(static_cast<int32_t>(0xFF00FF00u)), low = _mm_set1_epi32(0xFF);
+    __m128i all = _mm_set1_epi32(-1);
+    for (; at + 4 <= end; at += 4, rgba += 4 * Bitmap::kChannels) {
+        const __m128i words = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rgba));
+        const __m128i swapped = _mm_or_si128(_mm_and_si128(words, stay),
+                                             _mm_or_si128(_mm_and_si128(_mm_srli_epi32(words, 16), low),
+                                                          _mm_slli_epi32(_mm_and_si128(words, low), 16)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(&texels[at]), swapped);
+        all = _mm_and_si128(all, words);
+    }
+    alignas(16) uint32_t lanes[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(lanes), all);
+    alpha = (lanes[0] & lanes[1] & lanes[2] & lanes[3]) >> 24;
+#endif
+    for (; at < end; ++at) {
         texels[at] = uint32_t{rgba[3]} << 24 | uint32_t{rgba[0]} << 16 | uint32_t{rgba[1]} << 8 | rgba[2];
         alpha &= rgba[3];
         rgba += Bitmap::kChannels;

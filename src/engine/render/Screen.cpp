@@ -79,6 +79,7 @@ const DrawList& Screen::Compose(float pixelScale) {
     GlyphCache& glyphs = GlyphCache::Get();
     mPixelScale = pixelScale;
     glyphs.UseScale(pixelScale);
+    glyphs.ClearAhead();
     for (int attempt = 0; attempt < kComposeAttempts; ++attempt) {
         const int generation = glyphs.Generation();
         ComposeOnce();
