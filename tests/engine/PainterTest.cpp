@@ -269,19 +269,28 @@ TYPED_TEST(PainterTest, PicturesDecodedOnAnotherThreadAreTheOnesDrawn) {
 }
 
 // A glyph added to the glyph page fills in a part of it that nothing was drawn from yet: the window shows
-// it as soon as it is drawn from.
+// it as soon as it is drawn from, whether the page was drawn from before or only readied.
 TYPED_TEST(PainterTest, APartFilledInShowsWhereItIsDrawn) {
-    auto& mPainter = this->mPainter;
-    const GlyphPage glyphs;
-    DrawList frame{.screenSize = Vec2(kSize)};
-    frame.batches = {Quad({0, 0, 96, 128}, {40, 120, 90, 255}), glyphs.From({6, 6, 30, 30}, 0, 15)};
-    mPainter.Present(frame, 1, {0, 0});
+    for (const bool drawnBefore : {true, false}) {
+        SCOPED_TRACE(drawnBefore ? "drawn before" : "readied");
+        const sdl::Owned<SDL_Window> window = HiddenWindow();
+        TypeParam painter(window.get());
+        const GlyphPage glyphs;
+        DrawList frame{.screenSize = Vec2(kSize)};
+        frame.batches = {Quad({0, 0, 96, 128}, {40, 120, 90, 255})};
+        if (drawnBefore)
+            frame.batches.push_back(glyphs.From({6, 6, 30, 30}, 0, 15));
+        else
+            painter.Prepare(*glyphs.page, 1);
+        painter.Present(frame, 1, {0, 0});
 
-    glyphs.FillInTheRightHalf();
-    frame.batches.push_back(glyphs.From({50, 20, 30, 30}, 16, 32));
-    mPainter.Present(frame, 1, {0, 0});
+        glyphs.FillInTheRightHalf();
+        if (!drawnBefore) frame.batches.push_back(glyphs.From({6, 6, 30, 30}, 0, 15));
+        frame.batches.push_back(glyphs.From({50, 20, 30, 30}, 16, 32));
+        painter.Present(frame, 1, {0, 0});
 
-    EXPECT_EQ(Differ(mPainter.Shown(), CapturedAfresh<TypeParam>(frame)), 0);
+        EXPECT_EQ(Differ(painter.Shown(), CapturedAfresh<TypeParam>(frame)), 0);
+    }
 }
 
 // A window resized across the size at which the fine pages take over keeps showing the pictures of the

@@ -18,7 +18,8 @@ public:
     virtual float PixelScale(Vec2 screenSize) const = 0;
     virtual void Present(const DrawList& frame) = 0;
     // Readies a texture that a frame to come will draw at `pixelScale`, on other threads, so that the frame
-    // that first shows it need not wait.
+    // that first shows it need not wait. One whose pixels are held may be readied on this thread, as it may
+    // yet be filled in.
     virtual void Prepare(const Texture& texture, float pixelScale) { texture.DecodeAhead(pixelScale); }
     // Draws the frame at `pixelScale` without showing it.
     virtual Bitmap Capture(const DrawList& frame, float pixelScale) = 0;

@@ -114,7 +114,7 @@ Vec2i GlyphCache::Reserve(Vec2i size) {
         mSize = Vec2i(std::min(std::max(mSize.x, mSize.y) * 2, kLargestSide));
         Empty();
     }
-    if (!mPage) mPage = std::make_shared<Texture>(ClearPage(mSize));
+    if (!mPage) mPage = TakePage(mSize);
 
     mRowHeight = std::max(mRowHeight, size.y);
     const Vec2i next(std::min(mSize.x * 2, kLargestSide));
@@ -126,17 +126,22 @@ Vec2i GlyphCache::Reserve(Vec2i size) {
     return std::exchange(mPen, mPen + Vec2i(size.x, 0));
 }
 
-void GlyphCache::ClearAhead() {
-    if (mNextSize.x > 0)
-        AddClearRows(mNextPage, static_cast<int>(kBytesClearedAFrame /
-                                                 (static_cast<size_t>(mNextSize.x) * Bitmap::kChannels)));
+const Texture* GlyphCache::ClearAhead() {
+    if (mNextSize.x == 0 || mReadied) return nullptr;
+    AddClearRows(mNextPage, static_cast<int>(kBytesClearedAFrame /
+                                             (static_cast<size_t>(mNextSize.x) * Bitmap::kChannels)));
+    if (mNextPage.pixels.size() < static_cast<size_t>(mNextSize.x) * mNextSize.y * Bitmap::kChannels)
+        return nullptr;
+    mReadied = std::make_shared<Texture>(std::exchange(mNextPage, {}));
+    return mReadied.get();
 }
 
-Bitmap GlyphCache::ClearPage(Vec2i size) {
-    if (mNextSize != size) return ClearWhite(size);
-    AddClearRows(mNextPage, size.y);
+std::shared_ptr<Texture> GlyphCache::TakePage(Vec2i size) {
+    if (mNextSize != size) return std::make_shared<Texture>(ClearWhite(size));
     mNextSize = {0, 0};
-    return std::exchange(mNextPage, {});
+    if (mReadied) return std::exchange(mReadied, nullptr);
+    AddClearRows(mNextPage, size.y);
+    return std::make_shared<Texture>(std::exchange(mNextPage, {}));
 }
 
 void GlyphCache::Lengthen() {

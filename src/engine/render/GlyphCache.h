@@ -34,8 +34,10 @@ public:
     // to and fro finds the glyphs of the sizes that it had still drawn.
     void UseScale(float pixelScale);
     // Clears a little more of the page that follows this one, if one is wanted: once a frame. Where the
-    // frames have one processor, a thread beside them would take its turns in the middle of a frame.
-    void ClearAhead();
+    // frames have one processor, a thread beside them would take its turns in the middle of a frame. Gives
+    // the page once it is clear, for a display to ready: the frame that brings the text that fills this
+    // one need not.
+    const Texture* ClearAhead();
 
 private:
     using Key = std::tuple<std::shared_ptr<Font>, char32_t, float, float>;
@@ -53,7 +55,7 @@ private:
     Vec2i Reserve(Vec2i size);
     void Lengthen();
     // A clear page of the size, the one cleared ahead where it is of that size.
-    Bitmap ClearPage(Vec2i size);
+    std::shared_ptr<Texture> TakePage(Vec2i size);
 
     std::map<Key, Glyph> mGlyphs;
     std::shared_ptr<Texture> mPage;
@@ -65,9 +67,11 @@ private:
     float mScale = 0;
     // By scale, the latest first.
     std::deque<std::pair<float, Aside>> mAside;
-    // The square page that follows this one, once this one is nearly full: its rows cleared so far.
-    // Clearing it whole takes as long as drawing a frame, and would fall on the frame that brings more text.
+    // The square page that follows this one, once this one is nearly full: its rows cleared so far, and then
+    // the page. Clearing it whole takes as long as drawing a frame, and would fall on the frame that brings
+    // more text.
     Bitmap mNextPage;
+    std::shared_ptr<Texture> mReadied;
     Vec2i mNextSize{0, 0};
 };
 

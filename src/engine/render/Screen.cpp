@@ -79,7 +79,7 @@ const DrawList& Screen::Compose(float pixelScale) {
     GlyphCache& glyphs = GlyphCache::Get();
     mPixelScale = pixelScale;
     glyphs.UseScale(pixelScale);
-    glyphs.ClearAhead();
+    if (const Texture* readied = glyphs.ClearAhead()) Prepare(*readied);
     for (int attempt = 0; attempt < kComposeAttempts; ++attempt) {
         const int generation = glyphs.Generation();
         ComposeOnce();

@@ -72,9 +72,15 @@ void PixelPainter::Take(std::vector<Picture> pictures) {
 }
 
 void PixelPainter::Prepare(const Texture& texture, float pixelScale) {
-    // Pixels held may yet be edited on this thread.
     const bool fine = texture.IsFineAt(pixelScale);
-    if (!texture.Held() && mUploads.IsStale(texture, fine)) mUploads.MakeAhead(texture, fine, MakeTexels);
+    if (!mUploads.IsStale(texture, fine)) return;
+    // Pixels held may yet be edited on this thread, so they are made into texels here and now; what is
+    // filled in later is mended where it is drawn from.
+    if (texture.Held()) {
+        TexelsFor(Paint{.texture = const_cast<Texture*>(&texture)}, fine, false);
+    } else {
+        mUploads.MakeAhead(texture, fine, MakeTexels);
+    }
 }
 
 Vec2i PixelPainter::OutputSize() const {
