@@ -40,6 +40,10 @@ OpeningAnimation::OpeningAnimation(const Ref<Node>& root, const PropBar& props)
 void OpeningAnimation::OpenDoorAnim(std::function<void()> buildLevel) {
     mLife.Renew();
     doorBg->SetActive(true);
+    // The bars slide in as the doors part. Until then the doors hide them, and the frame that closes the
+    // doors, which draws the whole window, need not also draw the bars' text.
+    topBg->SetActive(false);
+    bottomBg->SetActive(false);
     doorBg->Find("DoorLeft")->SetPosition(kLeftDoor.from);
     doorBg->Find("DoorRight")->SetPosition(kRightDoor.from);
 
