@@ -163,6 +163,20 @@ public:
         return last;
     }
 
+    // The window's picture once it has settled and is the same after a while longer. A picture of the other
+    // kind stands in until its own is decoded, on threads that give way to the frames, which a loaded machine
+    // may keep waiting for longer than a picture takes to settle.
+    Bitmap Lasting(Vec2i size) const {
+        Bitmap last = Settled(size);
+        for (const auto start = Clock::now(); Clock::now() - start < kLongestFrame;) {
+            std::this_thread::sleep_for(kSettled);
+            Bitmap now = Settled(size);
+            if (now.pixels == last.pixels) break;
+            last = std::move(now);
+        }
+        return last;
+    }
+
     std::string Log() const { return Read("log"); }
 
 private:
@@ -316,7 +330,8 @@ Played Storm(bool withOpenGl) {
                 return;
             }
         }
-        played.pictures.push_back(desktop.ResizedAndSettled(kOpening));
+        desktop.ResizedAndSettled(kOpening);
+        played.pictures.push_back(desktop.Lasting(kOpening));
         if (!desktop.Lives()) played.failure = "the game ended after the storm\n" + desktop.Log();
     });
 }
@@ -337,7 +352,8 @@ constexpr Vec2i kBelowTheFinePages{700, 1244}, kAboveTheFinePages{731, 1300};
 Played CrossedAndDrawnWhole(bool withOpenGl) {
     return OpenedAndDragged(withOpenGl, [](Desktop& desktop, Played& played) {
         desktop.ResizedAndSettled(kBelowTheFinePages);
-        played.pictures.push_back(desktop.ResizedAndSettled(kAboveTheFinePages));
+        desktop.ResizedAndSettled(kAboveTheFinePages);
+        played.pictures.push_back(desktop.Lasting(kAboveTheFinePages));
         desktop.HideAndShow();
         played.pictures.push_back(desktop.Settled(kAboveTheFinePages));
         if (!desktop.Lives()) played.failure = "the game ended\n" + desktop.Log();
