@@ -747,4 +747,43 @@ TEST(PixelPainterTest, APartFilledInIsDrawnWithoutDrawingTheRestAgain) {
     EXPECT_EQ(Differ(shown, whole), 0);
 }
 
+// A window whose size changes frame after frame, as one dragged by its corner, draws and copies the whole of
+// itself at each: the picture that stands in gives way only once the size holds, and then it does.
+TEST(RendererPainterTest, APictureThatStandsInGivesWayOnceTheSizeHolds) {
+    const Video video;
+    const std::shared_ptr<Texture> files = FromFiles();
+    DrawList frame{.screenSize = Vec2(kSize)};
+    frame.batches = {Quad({0, 0, 96, 128}, {40, 120, 90, 255}), Quad({4, 6, 80, 100}, kWhite, files.get())};
+    const sdl::Owned<SDL_Window> other = HiddenWindow();
+    sdl::RendererPainter fresh(other.get());
+    fresh.Present(frame, 1, {0, 0});
+    const Bitmap wanted = fresh.Shown();
+
+    const sdl::Owned<SDL_Window> window = HiddenWindow();
+    sdl::RendererPainter painter(window.get());
+    // The frame's part of the window, which grows to the right and down.
+    const auto shown = [&] { return painter.Shown().Cropped(0, 0, kSize.x, kSize.y); };
+    const auto resizedBy = [&](int step) {
+        SDL_SetWindowSize(window.get(), kSize.x + step, kSize.y + step);
+        ASSERT_EQ(painter.OutputSize(), kSize + Vec2i(step, step));
+    };
+    painter.Present(frame, 0.9f, {0, 0});
+    resizedBy(1);
+    painter.Present(frame, 1, {0, 0});
+    const Bitmap standingIn = shown();
+    ASSERT_NE(Differ(standingIn, wanted), 0) << "the coarse picture did not stand in";
+    // Long enough for the fine one to be decoded.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    for (int step = 2; step <= 6; ++step) {
+        resizedBy(step);
+        painter.Present(frame, 1, {0, 0});
+        ASSERT_EQ(Differ(shown(), standingIn), 0) << "the picture gave way at step " << step;
+    }
+    for (int frames = 0; frames < 1000 && Differ(shown(), wanted) != 0; ++frames) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        painter.Present(frame, 1, {0, 0});
+    }
+    EXPECT_EQ(Differ(shown(), wanted), 0);
+}
+
 }  // namespace

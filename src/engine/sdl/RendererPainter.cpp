@@ -85,11 +85,14 @@ Vec2i RendererPainter::OutputSize() const {
 void RendererPainter::SetVSync(bool on) { SDL_RenderSetVSync(mRenderer.get(), on); }
 
 void RendererPainter::Present(const DrawList& frame, float pixelScale, Vec2i corner) {
-    Show(frame, pixelScale, corner);
+    // A frame at a new size already draws and copies the whole window, and one that makes a large picture
+    // takes about as long again: while the window is dragged by its corner, the pictures that stand in stay
+    // until its size holds.
+    if (Show(frame, pixelScale, corner)) return;
     mUploads.MakeSwapped([this](const Bitmap& bitmap) { return MakeTexture(bitmap); });
 }
 
-void RendererPainter::Show(const DrawList& frame, float pixelScale, Vec2i corner) {
+bool RendererPainter::Show(const DrawList& frame, float pixelScale, Vec2i corner) {
     SDL_Renderer* renderer = mRenderer.get();
     mUploads.Hide();
     // Every texture in sight is kept, and a new one is made now, before the frames are compared: one made
@@ -114,7 +117,7 @@ void RendererPainter::Show(const DrawList& frame, float pixelScale, Vec2i corner
         SDL_SetTextureScaleMode(mShown.get(), SDL_ScaleModeNearest);
         mDamage.Forget();
     }
-    mShownSize = size;
+    const bool resized = size != std::exchange(mShownSize, size);
 
     const Affine pixelMap = PixelMap(frame, pixelScale, corner);
     const int age = copied || kept ? 1 : mBackBuffer.Age();
@@ -122,7 +125,7 @@ void RendererPainter::Show(const DrawList& frame, float pixelScale, Vec2i corner
     // again.
     const std::vector<Rect> areas = mDamage.Update(
         frame, pixelMap, size, age, [this](const Paint& paint) { return mUploads.MadeAs(paint); });
-    if (areas.empty()) return;
+    if (areas.empty()) return resized;
     // What the buffer held is shown again, as it was, and the whole frame is drawn after.
     if (copied && !fitted) SDL_RenderPresent(renderer);
 
@@ -146,10 +149,10 @@ void RendererPainter::Show(const DrawList& frame, float pixelScale, Vec2i corner
         SDL_PumpEvents();
         if (OutputSize() != size) {
             mFitted = false;
-            return;
+            return true;
         }
         mBackBuffer.ShowParts(areas, size);
-        return;
+        return resized;
     }
     if (kept) {
         SDL_SetRenderTarget(renderer, nullptr);
@@ -158,6 +161,7 @@ void RendererPainter::Show(const DrawList& frame, float pixelScale, Vec2i corner
     }
     ShowWindowOf(renderer);
     SDL_RenderPresent(renderer);
+    return resized;
 }
 
 Bitmap RendererPainter::Shown() {

@@ -25,8 +25,9 @@ public:
     Bitmap Capture(const DrawList& frame, float pixelScale) override;
 
 private:
-    // What `Present` does before the pictures that stand in are made ready to give way.
-    void Show(const DrawList& frame, float pixelScale, Vec2i corner);
+    // What `Present` does before the pictures that stand in are made ready to give way. Whether the output
+    // had another size than at the frame before, or has changed size since it was drawn.
+    bool Show(const DrawList& frame, float pixelScale, Vec2i corner);
     // Hears, as SDL sends them, the events after which the window's buffer may no longer fit the window.
     static int Hear(void* painter, SDL_Event* event);
     // Draws the batches' part in `area`, a rectangle of whole pixels, over the same part of `ground`, or
