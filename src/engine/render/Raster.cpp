@@ -415,7 +415,51 @@ void DrawSpanWide(uint32_t* row, int count, const Texels& image, int64_t s, int6
                   int64_t tPerPixel, uint32_t tint, bool additive) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i tints = Widen(_mm_set1_epi32(static_cast<int32_t>(tint)));
+    const auto twice = [](uint32_t first, uint32_t second) {
+        const auto a = static_cast<int16_t>(first), b = static_cast<int16_t>(second);
+        return _mm_setr_epi16(a, a, a, a, b, b, b, b);
+    };
+    // Each of `upper` and `lower` holds the left texels of both pixels, then the right ones.
+    const auto lay = [&](int at, __m128i upper, __m128i lower, __m128i weights, __m128i downs) {
+        // Clear all round, for both: nothing to mix, and nothing to lay on them.
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(_mm_or_si128(upper, lower), 24), zero)) ==
+            0xFFFF)
+            return;
+        const __m128i color =
+            MixLanes(MixLanes(Widen(upper), _mm_unpackhi_epi8(upper, zero), weights),
+                     MixLanes(Widen(lower), _mm_unpackhi_epi8(lower, zero), weights), downs);
+        BlendPair(row + at, color, tint, tints, additive);
+    };
+    // A tap's first texel only grows, or only shrinks, along the run: when those of its first and last
+    // pixels have a texel after them across and down, every pixel's do, and no tap is clamped to an edge.
+    const auto inside = [](int64_t fixed, int size) {
+        const Tap tap = TapOf(fixed, size);
+        return tap.second == tap.first + 1;
+    };
+    const int64_t last = count - 1;
     int i = 0;
+    if (count >= 2 && inside(s, image.width) && inside(s + last * sPerPixel, image.width) &&
+        inside(t, image.height) && inside(t + last * tPerPixel, image.height)) {
+        // As `TapOf` has it, with nothing to hold within reach or to clamp.
+        const auto texels = [&](int64_t across, int64_t down, uint32_t& acrossWeight, uint32_t& downWeight) {
+            const int64_t column = ((across >> 8) + 128) >> 8, line = ((down >> 8) + 128) >> 8;
+            acrossWeight = static_cast<uint32_t>(column & 0xFF),
+            downWeight = static_cast<uint32_t>(line & 0xFF);
+            return image.texels.data() + (line >> 8) * image.width + (column >> 8);
+        };
+        const auto pair = [](const uint32_t* first, const uint32_t* next) {
+            return _mm_unpacklo_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(first)),
+                                      _mm_loadl_epi64(reinterpret_cast<const __m128i*>(next)));
+        };
+        for (; i + 2 <= count; i += 2) {
+            uint32_t across, down, nextAcross, nextDown;
+            const uint32_t* first = texels(s, t, across, down);
+            const uint32_t* next = texels(s + sPerPixel, t + tPerPixel, nextAcross, nextDown);
+            s += 2 * sPerPixel, t += 2 * tPerPixel;
+            lay(i, pair(first, next), pair(first + image.width, next + image.width),
+                twice(across, nextAcross), twice(down, nextDown));
+        }
+    }
     for (; i + 2 <= count; i += 2) {
         const Tap across = TapOf(s, image.width), down = TapOf(t, image.height);
         const Tap nextAcross = TapOf(s + sPerPixel, image.width),
@@ -423,27 +467,15 @@ void DrawSpanWide(uint32_t* row, int count, const Texels& image, int64_t s, int6
         s += 2 * sPerPixel, t += 2 * tPerPixel;
         const uint32_t *top = RowOf(image, down.first), *bottom = RowOf(image, down.second);
         const uint32_t *nextTop = RowOf(image, nextDown.first), *nextBottom = RowOf(image, nextDown.second);
-        // Each holds the left texels of both pixels, then the right ones.
-        const __m128i upper = _mm_setr_epi32(
-            static_cast<int32_t>(top[across.first]), static_cast<int32_t>(nextTop[nextAcross.first]),
-            static_cast<int32_t>(top[across.second]), static_cast<int32_t>(nextTop[nextAcross.second]));
-        const __m128i lower = _mm_setr_epi32(
-            static_cast<int32_t>(bottom[across.first]), static_cast<int32_t>(nextBottom[nextAcross.first]),
-            static_cast<int32_t>(bottom[across.second]), static_cast<int32_t>(nextBottom[nextAcross.second]));
-        // Clear all round, for both: nothing to mix, and nothing to lay on them.
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(_mm_or_si128(upper, lower), 24), zero)) ==
-            0xFFFF)
-            continue;
-        const auto twice = [](uint32_t first, uint32_t second) {
-            const auto a = static_cast<int16_t>(first), b = static_cast<int16_t>(second);
-            return _mm_setr_epi16(a, a, a, a, b, b, b, b);
-        };
-        const __m128i weights = twice(across.weight, nextAcross.weight),
-                      downs = twice(down.weight, nextDown.weight);
-        const __m128i color =
-            MixLanes(MixLanes(Widen(upper), _mm_unpackhi_epi8(upper, zero), weights),
-                     MixLanes(Widen(lower), _mm_unpackhi_epi8(lower, zero), weights), downs);
-        BlendPair(row + i, color, tint, tints, additive);
+        lay(i,
+            _mm_setr_epi32(
+                static_cast<int32_t>(top[across.first]), static_cast<int32_t>(nextTop[nextAcross.first]),
+                static_cast<int32_t>(top[across.second]), static_cast<int32_t>(nextTop[nextAcross.second])),
+            _mm_setr_epi32(static_cast<int32_t>(bottom[across.first]),
+                           static_cast<int32_t>(nextBottom[nextAcross.first]),
+                           static_cast<int32_t>(bottom[across.second]),
+                           static_cast<int32_t>(nextBottom[nextAcross.second])),
+            twice(across.weight, nextAcross.weight), twice(down.weight, nextDown.weight));
     }
     if (i < count)
         Blend(row[i], Tint(Sample(image, TapOf(s, image.width), TapOf(t, image.height)), tint), additive);
