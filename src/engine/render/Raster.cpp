@@ -4,8 +4,10 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <type_traits>
 
 #if defined(__SSE2__)
 #include <immintrin.h>
@@ -572,6 +574,49 @@ Plane PlaneOf(const double (&corners)[3][2], const double (&values)[3], double u
 // Texture coordinates in 1/2^24 of a texel; colour channels in 1/2^16 of a level.
 constexpr double kTexelUnit = 0x1p24, kLevelUnit = 0x1p16;
 
+// The edge across from each corner, whose value at a point is that corner's weight there, times the area. A
+// centre on an edge belongs to one of the two triangles that share it: the one for which the edge runs up,
+// or left: the left edges, and a bottom edge straight across, as `CoveredBy` has it.
+struct Edge {
+    Snapped from;
+    int64_t dx, dy;
+    // The least value inside.
+    int least;
+};
+
+// Of corners this near, on the grid, the sums of the edges over a canvas's rows stay within 62 bits.
+constexpr int64_t kNearCorners = int64_t{1} << 29;
+
+// The pixels of the row whose centres are at `centreY` inside all three edges, as `Integer` works them out:
+// edge i is `start + x * perPixel` at pixel x. 64 bits do for corners near the canvas, and are far quicker.
+template <class Integer>
+std::pair<int, int> Inside(const Edge (&edges)[3], int64_t centreY, const PixelBox& clip) {
+    const auto floorDivide = [](Integer dividend, Integer divisor) {
+        if constexpr (std::is_same_v<Integer, Wide>) {
+            return FloorDivide(dividend, divisor);
+        } else {
+            return dividend / divisor - (dividend % divisor < 0 ? 1 : 0);
+        }
+    };
+    const auto within = [&](Integer value) {
+        return static_cast<int>(std::clamp<Integer>(value, clip.x0, clip.x1));
+    };
+    int x0 = clip.x0, x1 = clip.x1;
+    for (const Edge& edge : edges) {
+        const Integer start =
+            Integer{edge.dx} * (centreY - edge.from.y) - Integer{edge.dy} * (kSubpixels / 2 - edge.from.x);
+        const Integer perPixel = -Integer{edge.dy} * kSubpixels;
+        if (perPixel > 0) {
+            x0 = std::max(x0, within(-floorDivide(start - edge.least, perPixel)));
+        } else if (perPixel < 0) {
+            x1 = std::min(x1, within(floorDivide(start - edge.least, -perPixel) + 1));
+        } else if (start < edge.least) {
+            x1 = x0;
+        }
+    }
+    return {x0, x1};
+}
+
 void DrawTriangle(const PixelView& canvas, const Point* points, const Texels* image, bool additive,
                   const PixelBox& clip, Lanes lanes) {
     std::optional<Snapped> snapped[3];
@@ -591,21 +636,18 @@ void DrawTriangle(const PixelView& canvas, const Point* points, const Texels* im
         std::swap(order[1], order[2]);
     }
 
+    // Every product of the edges' sums then fits 64 bits.
+    const bool near = std::ranges::all_of(p, [](const Snapped& corner) {
+        return std::abs(corner.x) <= kNearCorners && std::abs(corner.y) <= kNearCorners;
+    });
+
     // Rows whose centres, on the grid, are within the corners' reach.
     const auto [top, bottom] = std::minmax({p[0].y, p[1].y, p[2].y});
     const int y0 = Within(CeilDivide(top - kSubpixels / 2, kSubpixels), clip.y0, clip.y1);
     const int y1 = Within(FloorDivide(bottom - kSubpixels / 2, kSubpixels) + 1, clip.y0, clip.y1);
     if (y0 >= y1) return;
 
-    // The edge across from each corner, whose value at a point is that corner's weight there, times the
-    // area. A centre on an edge belongs to one of the two triangles that share it: the one for which the
-    // edge runs up, or left: the left edges, and a bottom edge straight across, as `CoveredBy` has it.
-    struct Edge {
-        Snapped from;
-        int64_t dx, dy;
-        // The least value inside.
-        int least;
-    } edges[3];
+    Edge edges[3];
     for (int i = 0; i < 3; ++i) {
         const Snapped from = p[(i + 1) % 3], to = p[(i + 2) % 3];
         const int64_t dx = to.x - from.x, dy = to.y - from.y;
@@ -646,21 +688,9 @@ void DrawTriangle(const PixelView& canvas, const Point* points, const Texels* im
     }
 
     for (int y = y0; y < y1; ++y) {
-        // The pixels of the row inside all three edges: edge i is `start + x * perPixel` at pixel x.
-        int x0 = clip.x0, x1 = clip.x1;
         const int64_t centreY = int64_t{y} * kSubpixels + kSubpixels / 2;
-        for (const Edge& edge : edges) {
-            const Wide start =
-                Wide{edge.dx} * (centreY - edge.from.y) - Wide{edge.dy} * (kSubpixels / 2 - edge.from.x);
-            const Wide perPixel = -Wide{edge.dy} * kSubpixels;
-            if (perPixel > 0) {
-                x0 = std::max(x0, Within(CeilDivide(edge.least - start, perPixel), clip.x0, clip.x1));
-            } else if (perPixel < 0) {
-                x1 = std::min(x1, Within(FloorDivide(start - edge.least, -perPixel) + 1, clip.x0, clip.x1));
-            } else if (start < edge.least) {
-                x1 = x0;
-            }
-        }
+        const auto [x0, x1] =
+            near ? Inside<int64_t>(edges, centreY, clip) : Inside<Wide>(edges, centreY, clip);
         if (x0 >= x1) continue;
 
         uint32_t* row = canvas.Row(y);
