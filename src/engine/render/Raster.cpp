@@ -288,13 +288,11 @@ void PairColumns(Columns& columns, int width) {
     }
 }
 
-// Two sampled pixels, a channel in each 16-bit lane, tinted and laid on the two at `row`.
-[[gnu::always_inline]] inline void BlendPair(uint32_t* row, __m128i color, uint32_t tint, __m128i tints,
-                                             bool additive) {
+// Two sampled pixels, a channel in each 16-bit lane, tinted and laid on the two `under`.
+[[gnu::always_inline]] inline __m128i Blended(__m128i under, __m128i color, uint32_t tint, __m128i tints,
+                                              bool additive) {
     const __m128i zero = _mm_setzero_si128();
     if (tint != kWhite) color = TimesLanes(color, tints);
-    __m128i* pixels = reinterpret_cast<__m128i*>(row);
-    const __m128i under = _mm_loadl_epi64(pixels);
     const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(color, 0xFF), 0xFF);
     __m128i blended;
     if (additive) {
@@ -309,7 +307,14 @@ void PairColumns(Columns& columns, int width) {
     blended = _mm_or_si128(blended, _mm_set1_epi32(static_cast<int32_t>(kOpaque)));
     // A clear texel leaves the pixel as it was.
     const __m128i clear = _mm_cmpeq_epi32(_mm_srli_epi32(_mm_packus_epi16(color, zero), 24), zero);
-    _mm_storel_epi64(pixels, _mm_or_si128(_mm_and_si128(clear, under), _mm_andnot_si128(clear, blended)));
+    return _mm_or_si128(_mm_and_si128(clear, under), _mm_andnot_si128(clear, blended));
+}
+
+// The same, laid on the two at `row`.
+[[gnu::always_inline]] inline void BlendPair(uint32_t* row, __m128i color, uint32_t tint, __m128i tints,
+                                             bool additive) {
+    __m128i* pixels = reinterpret_cast<__m128i*>(row);
+    _mm_storel_epi64(pixels, Blended(_mm_loadl_epi64(pixels), color, tint, tints, additive));
 }
 
 // `opaque` when every texel, and the tint, is: each pixel is then the colour sampled for it, which blending
@@ -413,16 +418,19 @@ const bool kFourLanes = [] {
 // A run of pixels of a triangle of one colour, two at a time. The texture may be turned, so each pixel's
 // texels are found on their own, from texture coordinates `s` and `t` at the first pixel that step on by
 // `perPixel`; what is worked out of them is what `DrawTriangle` works out one at a time.
-void DrawSpanWide(uint32_t* row, int count, const Texels& image, int64_t s, int64_t t, int64_t sPerPixel,
-                  int64_t tPerPixel, uint32_t tint, bool additive) {
+[[gnu::always_inline]] inline void DrawSpanWide(uint32_t* row, int count, const Texels& image, int64_t s,
+                                                int64_t t, int64_t sPerPixel, int64_t tPerPixel,
+                                                uint32_t tint, bool additive) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i tints = Widen(_mm_set1_epi32(static_cast<int32_t>(tint)));
     const auto twice = [](uint32_t first, uint32_t second) {
         const auto a = static_cast<int16_t>(first), b = static_cast<int16_t>(second);
         return _mm_setr_epi16(a, a, a, a, b, b, b, b);
     };
-    // Each of `upper` and `lower` holds the left texels of both pixels, then the right ones.
-    const auto lay = [&](int at, __m128i upper, __m128i lower, __m128i weights, __m128i downs) {
+    // Each of `upper` and `lower` holds the left texels of both pixels, then the right ones. A pixel `alone`
+    // at the end of the run is worked out as the first of two alike, and only it is laid on.
+    const auto lay = [&](int at, __m128i upper, __m128i lower, __m128i weights, __m128i downs,
+                         bool alone = false) __attribute__((always_inline)) {
         // Clear all round, for both: nothing to mix, and nothing to lay on them.
         if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(_mm_or_si128(upper, lower), 24), zero)) ==
             0xFFFF)
@@ -430,18 +438,25 @@ void DrawSpanWide(uint32_t* row, int count, const Texels& image, int64_t s, int6
         const __m128i color =
             MixLanes(MixLanes(Widen(upper), _mm_unpackhi_epi8(upper, zero), weights),
                      MixLanes(Widen(lower), _mm_unpackhi_epi8(lower, zero), weights), downs);
-        BlendPair(row + at, color, tint, tints, additive);
+        if (alone) {
+            row[at] = static_cast<uint32_t>(_mm_cvtsi128_si32(
+                Blended(_mm_cvtsi32_si128(static_cast<int32_t>(row[at])), color, tint, tints, additive)));
+        } else {
+            BlendPair(row + at, color, tint, tints, additive);
+        }
     };
     // A tap's first texel only grows, or only shrinks, along the run: when those of its first and last
     // pixels have a texel after them across and down, every pixel's do, and no tap is clamped to an edge.
+    // As `TapOf` finds them, those are the coordinates from half a 256th of a texel before the first texel
+    // on, up to half one before the last, and within the reach that it holds them to.
     const auto inside = [](int64_t fixed, int size) {
-        const Tap tap = TapOf(fixed, size);
-        return tap.second == tap.first + 1;
+        const int64_t last = std::min<int64_t>((int64_t{size} - 1) * 65536 - 128, 2000000000);
+        return fixed >= -128 * 256 && fixed < last * 256;
     };
     const int64_t last = count - 1;
     int i = 0;
-    if (count >= 2 && inside(s, image.width) && inside(s + last * sPerPixel, image.width) &&
-        inside(t, image.height) && inside(t + last * tPerPixel, image.height)) {
+    if (inside(s, image.width) && inside(s + last * sPerPixel, image.width) && inside(t, image.height) &&
+        inside(t + last * tPerPixel, image.height)) {
         // As `TapOf` has it, with nothing to hold within reach or to clamp.
         const auto texels = [&](int64_t across, int64_t down, uint32_t& acrossWeight, uint32_t& downWeight) {
             const int64_t column = ((across >> 8) + 128) >> 8, line = ((down >> 8) + 128) >> 8;
@@ -461,6 +476,13 @@ void DrawSpanWide(uint32_t* row, int count, const Texels& image, int64_t s, int6
             lay(i, pair(first, next), pair(first + image.width, next + image.width),
                 twice(across, nextAcross), twice(down, nextDown));
         }
+        if (i < count) {
+            uint32_t across, down;
+            const uint32_t* first = texels(s, t, across, down);
+            lay(i, pair(first, first), pair(first + image.width, first + image.width), twice(across, across),
+                twice(down, down), true);
+        }
+        return;
     }
     for (; i + 2 <= count; i += 2) {
         const Tap across = TapOf(s, image.width), down = TapOf(t, image.height);
