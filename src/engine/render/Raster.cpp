@@ -427,6 +427,7 @@ const bool kFourLanes = [] {
         const auto a = static_cast<int16_t>(first), b = static_cast<int16_t>(second);
         return _mm_setr_epi16(a, a, a, a, b, b, b, b);
     };
+    const bool opaqueTint = tint >> 24 == 0xFF && !additive;
     // Each of `upper` and `lower` holds the left texels of both pixels, then the right ones. A pixel `alone`
     // at the end of the run is worked out as the first of two alike, and only it is laid on.
     const auto lay = [&](int at, __m128i upper, __m128i lower, __m128i weights, __m128i downs,
@@ -435,9 +436,16 @@ const bool kFourLanes = [] {
         if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(_mm_or_si128(upper, lower), 24), zero)) ==
             0xFFFF)
             return;
-        const __m128i color =
-            MixLanes(MixLanes(Widen(upper), _mm_unpackhi_epi8(upper, zero), weights),
-                     MixLanes(Widen(lower), _mm_unpackhi_epi8(lower, zero), weights), downs);
+        __m128i color = MixLanes(MixLanes(Widen(upper), _mm_unpackhi_epi8(upper, zero), weights),
+                                 MixLanes(Widen(lower), _mm_unpackhi_epi8(lower, zero), weights), downs);
+        // Opaque all round, for both: laid on as `DrawRowWide` lays them.
+        if (!alone && opaqueTint &&
+            _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(_mm_and_si128(upper, lower), 24),
+                                              _mm_set1_epi32(0xFF))) == 0xFFFF) {
+            if (tint != kWhite) color = TimesLanes(color, tints);
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(row + at), _mm_packus_epi16(color, zero));
+            return;
+        }
         if (alone) {
             row[at] = static_cast<uint32_t>(_mm_cvtsi128_si32(
                 Blended(_mm_cvtsi32_si128(static_cast<int32_t>(row[at])), color, tint, tints, additive)));
