@@ -69,9 +69,9 @@ private:
     static std::vector<raster::PixelBox> Bands(std::span<const raster::PixelBox> boxes, int height,
                                                int count);
 
-    // The covers of the frame's batches, the last batch's last: only the few largest of a batch count.
-    // Fills `placed`, one for each of the frame's batches, keeping what it held.
+    // Fills `placed`, one for each of the frame's batches, keeping the room that it held.
     static void Place(const DrawList& frame, const Affine& pixelMap, std::vector<Placed>& placed);
+    // The covers of the frame's batches, the last batch's last: only the few largest of a batch count.
     static std::vector<Cover> CoversOf(const DrawList& frame, std::span<const raster::Texels* const> images,
                                        const Affine& pixelMap);
     // Draws the layers' part in `area` over the same part of `ground`, or over the letterbox's colour. It
@@ -131,6 +131,7 @@ private:
     // The leading batches of the frame before, and for how many frames each has stayed as it is.
     std::vector<DrawList::Batch> mBefore;
     std::vector<int> mStayedFor;
+    // The batches of the frame shown last, placed: each frame places its own in the room that they leave.
     std::vector<Placed> mPlaced;
 };
 
