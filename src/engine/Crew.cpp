@@ -18,6 +18,8 @@ Crew::~Crew() {
 
 void Crew::Run(int parts, const std::function<void(int)>& work) {
     if (parts <= 0) return;
+    // Alone, it is done here, and no helper is woken for nothing.
+    if (parts == 1) return work(0);
     std::unique_lock guard(mLock);
     mWork = &work;
     mParts = parts;
@@ -27,7 +29,8 @@ void Crew::Run(int parts, const std::function<void(int)>& work) {
     const size_t wanted = static_cast<size_t>(std::min(parts - 1, mMostHelpers));
     while (mHelpers.size() < wanted) mHelpers.emplace_back([this] { Help(); });
     guard.unlock();
-    mWake.notify_all();
+    // Only as many as there are parts for: the others would wake to find none.
+    for (size_t helper = 0; helper < wanted; ++helper) mWake.notify_one();
 
     guard.lock();
     while (mNext < mParts) DoPart(guard);

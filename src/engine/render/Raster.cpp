@@ -4,8 +4,10 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <type_traits>
 
 #if defined(__SSE2__)
 #include <immintrin.h>
@@ -286,13 +288,11 @@ void PairColumns(Columns& columns, int width) {
     }
 }
 
-// Two sampled pixels, a channel in each 16-bit lane, tinted and laid on the two at `row`.
-[[gnu::always_inline]] inline void BlendPair(uint32_t* row, __m128i color, uint32_t tint, __m128i tints,
-                                             bool additive) {
+// Two sampled pixels, a channel in each 16-bit lane, tinted and laid on the two `under`.
+[[gnu::always_inline]] inline __m128i Blended(__m128i under, __m128i color, uint32_t tint, __m128i tints,
+                                              bool additive) {
     const __m128i zero = _mm_setzero_si128();
     if (tint != kWhite) color = TimesLanes(color, tints);
-    __m128i* pixels = reinterpret_cast<__m128i*>(row);
-    const __m128i under = _mm_loadl_epi64(pixels);
     const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(color, 0xFF), 0xFF);
     __m128i blended;
     if (additive) {
@@ -307,7 +307,14 @@ void PairColumns(Columns& columns, int width) {
     blended = _mm_or_si128(blended, _mm_set1_epi32(static_cast<int32_t>(kOpaque)));
     // A clear texel leaves the pixel as it was.
     const __m128i clear = _mm_cmpeq_epi32(_mm_srli_epi32(_mm_packus_epi16(color, zero), 24), zero);
-    _mm_storel_epi64(pixels, _mm_or_si128(_mm_and_si128(clear, under), _mm_andnot_si128(clear, blended)));
+    return _mm_or_si128(_mm_and_si128(clear, under), _mm_andnot_si128(clear, blended));
+}
+
+// The same, laid on the two at `row`.
+[[gnu::always_inline]] inline void BlendPair(uint32_t* row, __m128i color, uint32_t tint, __m128i tints,
+                                             bool additive) {
+    __m128i* pixels = reinterpret_cast<__m128i*>(row);
+    _mm_storel_epi64(pixels, Blended(_mm_loadl_epi64(pixels), color, tint, tints, additive));
 }
 
 // `opaque` when every texel, and the tint, is: each pixel is then the colour sampled for it, which blending
@@ -411,11 +418,80 @@ const bool kFourLanes = [] {
 // A run of pixels of a triangle of one colour, two at a time. The texture may be turned, so each pixel's
 // texels are found on their own, from texture coordinates `s` and `t` at the first pixel that step on by
 // `perPixel`; what is worked out of them is what `DrawTriangle` works out one at a time.
-void DrawSpanWide(uint32_t* row, int count, const Texels& image, int64_t s, int64_t t, int64_t sPerPixel,
-                  int64_t tPerPixel, uint32_t tint, bool additive) {
+[[gnu::always_inline]] inline void DrawSpanWide(uint32_t* row, int count, const Texels& image, int64_t s,
+                                                int64_t t, int64_t sPerPixel, int64_t tPerPixel,
+                                                uint32_t tint, bool additive) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i tints = Widen(_mm_set1_epi32(static_cast<int32_t>(tint)));
+    const auto twice = [](uint32_t first, uint32_t second) {
+        const auto a = static_cast<int16_t>(first), b = static_cast<int16_t>(second);
+        return _mm_setr_epi16(a, a, a, a, b, b, b, b);
+    };
+    const bool opaqueTint = tint >> 24 == 0xFF && !additive;
+    // Each of `upper` and `lower` holds the left texels of both pixels, then the right ones. A pixel `alone`
+    // at the end of the run is worked out as the first of two alike, and only it is laid on.
+    const auto lay = [&](int at, __m128i upper, __m128i lower, __m128i weights, __m128i downs,
+                         bool alone = false) __attribute__((always_inline)) {
+        // Clear all round, for both: nothing to mix, and nothing to lay on them.
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(_mm_or_si128(upper, lower), 24), zero)) ==
+            0xFFFF)
+            return;
+        __m128i color = MixLanes(MixLanes(Widen(upper), _mm_unpackhi_epi8(upper, zero), weights),
+                                 MixLanes(Widen(lower), _mm_unpackhi_epi8(lower, zero), weights), downs);
+        // Opaque all round, for both: laid on as `DrawRowWide` lays them.
+        if (!alone && opaqueTint &&
+            _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(_mm_and_si128(upper, lower), 24),
+                                              _mm_set1_epi32(0xFF))) == 0xFFFF) {
+            if (tint != kWhite) color = TimesLanes(color, tints);
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(row + at), _mm_packus_epi16(color, zero));
+            return;
+        }
+        if (alone) {
+            row[at] = static_cast<uint32_t>(_mm_cvtsi128_si32(
+                Blended(_mm_cvtsi32_si128(static_cast<int32_t>(row[at])), color, tint, tints, additive)));
+        } else {
+            BlendPair(row + at, color, tint, tints, additive);
+        }
+    };
+    // A tap's first texel only grows, or only shrinks, along the run: when those of its first and last
+    // pixels have a texel after them across and down, every pixel's do, and no tap is clamped to an edge.
+    // As `TapOf` finds them, those are the coordinates from half a 256th of a texel before the first texel
+    // on, up to half one before the last, and within the reach that it holds them to.
+    const auto inside = [](int64_t fixed, int size) {
+        const int64_t last = std::min<int64_t>((int64_t{size} - 1) * 65536 - 128, 2000000000);
+        return fixed >= -128 * 256 && fixed < last * 256;
+    };
+    const int64_t last = count - 1;
     int i = 0;
+    if (inside(s, image.width) && inside(s + last * sPerPixel, image.width) && inside(t, image.height) &&
+        inside(t + last * tPerPixel, image.height)) {
+        // As `TapOf` has it, with nothing to hold within reach or to clamp.
+        const auto texels = [&](int64_t across, int64_t down, uint32_t& acrossWeight, uint32_t& downWeight) {
+            const int64_t column = ((across >> 8) + 128) >> 8, line = ((down >> 8) + 128) >> 8;
+            acrossWeight = static_cast<uint32_t>(column & 0xFF),
+            downWeight = static_cast<uint32_t>(line & 0xFF);
+            return image.texels.data() + (line >> 8) * image.width + (column >> 8);
+        };
+        const auto pair = [](const uint32_t* first, const uint32_t* next) {
+            return _mm_unpacklo_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(first)),
+                                      _mm_loadl_epi64(reinterpret_cast<const __m128i*>(next)));
+        };
+        for (; i + 2 <= count; i += 2) {
+            uint32_t across, down, nextAcross, nextDown;
+            const uint32_t* first = texels(s, t, across, down);
+            const uint32_t* next = texels(s + sPerPixel, t + tPerPixel, nextAcross, nextDown);
+            s += 2 * sPerPixel, t += 2 * tPerPixel;
+            lay(i, pair(first, next), pair(first + image.width, next + image.width),
+                twice(across, nextAcross), twice(down, nextDown));
+        }
+        if (i < count) {
+            uint32_t across, down;
+            const uint32_t* first = texels(s, t, across, down);
+            lay(i, pair(first, first), pair(first + image.width, first + image.width), twice(across, across),
+                twice(down, down), true);
+        }
+        return;
+    }
     for (; i + 2 <= count; i += 2) {
         const Tap across = TapOf(s, image.width), down = TapOf(t, image.height);
         const Tap nextAcross = TapOf(s + sPerPixel, image.width),
@@ -423,27 +499,15 @@ void DrawSpanWide(uint32_t* row, int count, const Texels& image, int64_t s, int6
         s += 2 * sPerPixel, t += 2 * tPerPixel;
         const uint32_t *top = RowOf(image, down.first), *bottom = RowOf(image, down.second);
         const uint32_t *nextTop = RowOf(image, nextDown.first), *nextBottom = RowOf(image, nextDown.second);
-        // Each holds the left texels of both pixels, then the right ones.
-        const __m128i upper = _mm_setr_epi32(
-            static_cast<int32_t>(top[across.first]), static_cast<int32_t>(nextTop[nextAcross.first]),
-            static_cast<int32_t>(top[across.second]), static_cast<int32_t>(nextTop[nextAcross.second]));
-        const __m128i lower = _mm_setr_epi32(
-            static_cast<int32_t>(bottom[across.first]), static_cast<int32_t>(nextBottom[nextAcross.first]),
-            static_cast<int32_t>(bottom[across.second]), static_cast<int32_t>(nextBottom[nextAcross.second]));
-        // Clear all round, for both: nothing to mix, and nothing to lay on them.
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(_mm_or_si128(upper, lower), 24), zero)) ==
-            0xFFFF)
-            continue;
-        const auto twice = [](uint32_t first, uint32_t second) {
-            const auto a = static_cast<int16_t>(first), b = static_cast<int16_t>(second);
-            return _mm_setr_epi16(a, a, a, a, b, b, b, b);
-        };
-        const __m128i weights = twice(across.weight, nextAcross.weight),
-                      downs = twice(down.weight, nextDown.weight);
-        const __m128i color =
-            MixLanes(MixLanes(Widen(upper), _mm_unpackhi_epi8(upper, zero), weights),
-                     MixLanes(Widen(lower), _mm_unpackhi_epi8(lower, zero), weights), downs);
-        BlendPair(row + i, color, tint, tints, additive);
+        lay(i,
+            _mm_setr_epi32(
+                static_cast<int32_t>(top[across.first]), static_cast<int32_t>(nextTop[nextAcross.first]),
+                static_cast<int32_t>(top[across.second]), static_cast<int32_t>(nextTop[nextAcross.second])),
+            _mm_setr_epi32(static_cast<int32_t>(bottom[across.first]),
+                           static_cast<int32_t>(nextBottom[nextAcross.first]),
+                           static_cast<int32_t>(bottom[across.second]),
+                           static_cast<int32_t>(nextBottom[nextAcross.second])),
+            twice(across.weight, nextAcross.weight), twice(down.weight, nextDown.weight));
     }
     if (i < count)
         Blend(row[i], Tint(Sample(image, TapOf(s, image.width), TapOf(t, image.height)), tint), additive);
@@ -540,6 +604,49 @@ Plane PlaneOf(const double (&corners)[3][2], const double (&values)[3], double u
 // Texture coordinates in 1/2^24 of a texel; colour channels in 1/2^16 of a level.
 constexpr double kTexelUnit = 0x1p24, kLevelUnit = 0x1p16;
 
+// The edge across from each corner, whose value at a point is that corner's weight there, times the area. A
+// centre on an edge belongs to one of the two triangles that share it: the one for which the edge runs up,
+// or left: the left edges, and a bottom edge straight across, as `CoveredBy` has it.
+struct Edge {
+    Snapped from;
+    int64_t dx, dy;
+    // The least value inside.
+    int least;
+};
+
+// Of corners this near, on the grid, the sums of the edges over a canvas's rows stay within 62 bits.
+constexpr int64_t kNearCorners = int64_t{1} << 29;
+
+// The pixels of the row whose centres are at `centreY` inside all three edges, as `Integer` works them out:
+// edge i is `start + x * perPixel` at pixel x. 64 bits do for corners near the canvas, and are far quicker.
+template <class Integer>
+std::pair<int, int> Inside(const Edge (&edges)[3], int64_t centreY, const PixelBox& clip) {
+    const auto floorDivide = [](Integer dividend, Integer divisor) {
+        if constexpr (std::is_same_v<Integer, Wide>) {
+            return FloorDivide(dividend, divisor);
+        } else {
+            return dividend / divisor - (dividend % divisor < 0 ? 1 : 0);
+        }
+    };
+    const auto within = [&](Integer value) {
+        return static_cast<int>(std::clamp<Integer>(value, clip.x0, clip.x1));
+    };
+    int x0 = clip.x0, x1 = clip.x1;
+    for (const Edge& edge : edges) {
+        const Integer start =
+            Integer{edge.dx} * (centreY - edge.from.y) - Integer{edge.dy} * (kSubpixels / 2 - edge.from.x);
+        const Integer perPixel = -Integer{edge.dy} * kSubpixels;
+        if (perPixel > 0) {
+            x0 = std::max(x0, within(-floorDivide(start - edge.least, perPixel)));
+        } else if (perPixel < 0) {
+            x1 = std::min(x1, within(floorDivide(start - edge.least, -perPixel) + 1));
+        } else if (start < edge.least) {
+            x1 = x0;
+        }
+    }
+    return {x0, x1};
+}
+
 void DrawTriangle(const PixelView& canvas, const Point* points, const Texels* image, bool additive,
                   const PixelBox& clip, Lanes lanes) {
     std::optional<Snapped> snapped[3];
@@ -559,21 +666,18 @@ void DrawTriangle(const PixelView& canvas, const Point* points, const Texels* im
         std::swap(order[1], order[2]);
     }
 
+    // Every product of the edges' sums then fits 64 bits.
+    const bool near = std::ranges::all_of(p, [](const Snapped& corner) {
+        return std::abs(corner.x) <= kNearCorners && std::abs(corner.y) <= kNearCorners;
+    });
+
     // Rows whose centres, on the grid, are within the corners' reach.
     const auto [top, bottom] = std::minmax({p[0].y, p[1].y, p[2].y});
     const int y0 = Within(CeilDivide(top - kSubpixels / 2, kSubpixels), clip.y0, clip.y1);
     const int y1 = Within(FloorDivide(bottom - kSubpixels / 2, kSubpixels) + 1, clip.y0, clip.y1);
     if (y0 >= y1) return;
 
-    // The edge across from each corner, whose value at a point is that corner's weight there, times the
-    // area. A centre on an edge belongs to one of the two triangles that share it: the one for which the
-    // edge runs up, or left: the left edges, and a bottom edge straight across, as `CoveredBy` has it.
-    struct Edge {
-        Snapped from;
-        int64_t dx, dy;
-        // The least value inside.
-        int least;
-    } edges[3];
+    Edge edges[3];
     for (int i = 0; i < 3; ++i) {
         const Snapped from = p[(i + 1) % 3], to = p[(i + 2) % 3];
         const int64_t dx = to.x - from.x, dy = to.y - from.y;
@@ -614,21 +718,9 @@ void DrawTriangle(const PixelView& canvas, const Point* points, const Texels* im
     }
 
     for (int y = y0; y < y1; ++y) {
-        // The pixels of the row inside all three edges: edge i is `start + x * perPixel` at pixel x.
-        int x0 = clip.x0, x1 = clip.x1;
         const int64_t centreY = int64_t{y} * kSubpixels + kSubpixels / 2;
-        for (const Edge& edge : edges) {
-            const Wide start =
-                Wide{edge.dx} * (centreY - edge.from.y) - Wide{edge.dy} * (kSubpixels / 2 - edge.from.x);
-            const Wide perPixel = -Wide{edge.dy} * kSubpixels;
-            if (perPixel > 0) {
-                x0 = std::max(x0, Within(CeilDivide(edge.least - start, perPixel), clip.x0, clip.x1));
-            } else if (perPixel < 0) {
-                x1 = std::min(x1, Within(FloorDivide(start - edge.least, -perPixel) + 1, clip.x0, clip.x1));
-            } else if (start < edge.least) {
-                x1 = x0;
-            }
-        }
+        const auto [x0, x1] =
+            near ? Inside<int64_t>(edges, centreY, clip) : Inside<Wide>(edges, centreY, clip);
         if (x0 >= x1) continue;
 
         uint32_t* row = canvas.Row(y);

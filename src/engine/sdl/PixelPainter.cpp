@@ -119,8 +119,9 @@ void PixelPainter::Show(const DrawList& frame, float pixelScale, Vec2i corner) {
 
     const bool partly = areas.size() > 1 ||
                         areas.front() != Rect{0, 0, static_cast<float>(size.x), static_cast<float>(size.y)};
-    const size_t kept = GroundFor(frame, images, pixelMap, size, partly);
-    const Layers layers{frame, images, pixelMap, covers, kept}, whole{frame, images, pixelMap, covers};
+    Place(frame, pixelMap, mPlaced);
+    const size_t kept = GroundFor(frame, images, mPlaced, pixelMap, size, partly);
+    const Layers layers{frame, images, mPlaced, covers, kept}, whole{frame, images, mPlaced, covers};
     // Rows of the ground not drawn yet are drawn whole.
     const PixelBox ready{INT_MIN, 0, INT_MAX, kept > 0 ? mGroundReady : 0},
         unready{INT_MIN, ready.y1, INT_MAX, INT_MAX};
@@ -164,7 +165,9 @@ Bitmap PixelPainter::Capture(const DrawList& frame, float pixelScale) {
     const PixelView canvas{pixels.data(), size.x, size.y, size.x};
     const std::vector<const raster::Texels*> images = TexelsFor(frame.batches, pixelScale);
     const Affine pixelMap = PixelMap(frame, pixelScale, {0, 0});
-    Draw(canvas, {frame, images, pixelMap, CoversOf(frame, images, pixelMap)}, canvas.Whole());
+    std::vector<Placed> placed;
+    Place(frame, pixelMap, placed);
+    Draw(canvas, {frame, images, placed, CoversOf(frame, images, pixelMap)}, canvas.Whole());
     return raster::ToBitmap(canvas);
 }
 
@@ -189,7 +192,8 @@ std::vector<PixelBox> PixelPainter::Bands(std::span<const PixelBox> boxes, int h
 }
 
 size_t PixelPainter::GroundFor(const DrawList& frame, std::span<const raster::Texels* const> images,
-                               const Affine& pixelMap, Vec2i size, bool partly) {
+                               std::span<const Placed> placed, const Affine& pixelMap, Vec2i size,
+                               bool partly) {
     const std::span<const DrawList::Batch> batches = frame.batches;
     const auto same = [](std::span<const DrawList::Batch> these, std::span<const DrawList::Batch> those) {
         return std::ranges::mismatch(these, those, IsSameBatch).in1 - these.begin();
@@ -232,7 +236,7 @@ size_t PixelPainter::GroundFor(const DrawList& frame, std::span<const raster::Te
     }
     // A slice of its rows a frame, so that no frame pays for the whole.
     if (mGroundReady < size.y) {
-        const Layers kept{frame, images, pixelMap, {}, 0, mGroundBatches.size()};
+        const Layers kept{frame, images, placed, {}, 0, mGroundBatches.size()};
         const int from = mGroundReady,
                   rows = std::min((size.y + kGroundSlices - 1) / kGroundSlices, size.y - from);
         const int count = mCrew.Size();
@@ -242,6 +246,30 @@ size_t PixelPainter::GroundFor(const DrawList& frame, std::span<const raster::Te
         mGroundReady = from + rows;
     }
     return mGroundBatches.size();
+}
+
+void PixelPainter::Place(const DrawList& frame, const Affine& pixelMap, std::vector<Placed>& placed) {
+    placed.resize(frame.batches.size());
+    for (size_t i = 0; i < frame.batches.size(); ++i) {
+        const DrawList::Batch& batch = frame.batches[i];
+        Placed& place = placed[i];
+        place.points.clear();
+        place.reaches.clear();
+        place.reach = {};
+        place.clip = PixelClip(frame, batch.paint, pixelMap);
+        for (size_t at = 0; at + 2 < batch.points.size(); at += 3) {
+            const Vec2 corners[3] = {pixelMap.Apply(batch.points[at].position),
+                                     pixelMap.Apply(batch.points[at + 1].position),
+                                     pixelMap.Apply(batch.points[at + 2].position)};
+            for (int corner = 0; corner < 3; ++corner) {
+                place.points.push_back(batch.points[at + corner]);
+                place.points.back().position = corners[corner];
+            }
+            place.reaches.push_back(PixelReach(corners));
+            place.reach =
+                place.reaches.size() == 1 ? place.reaches.back() : place.reach.Union(place.reaches.back());
+        }
+    }
 }
 
 std::vector<PixelPainter::Cover> PixelPainter::CoversOf(const DrawList& frame,
@@ -335,21 +363,17 @@ void PixelPainter::DrawFrom(const PixelView& canvas, const Layers& layers, const
     const size_t end = std::min(layers.end, layers.frame.batches.size());
     for (size_t i = first; i < end; ++i) {
         const DrawList::Batch& batch = layers.frame.batches[i];
+        const Placed& placed = layers.placed[i];
         const raster::Texels* image = layers.images[i];
         if (batch.paint.texture && !image) continue;
-        const Rect shown = PixelClip(layers.frame, batch.paint, layers.pixelMap).Intersect(areaRect);
-        if (shown.IsEmpty()) continue;
+        const Rect shown = placed.clip.Intersect(areaRect);
+        // What touches none of it, at once.
+        if (shown.IsEmpty() || placed.reaches.empty() || placed.reach.Intersect(shown).IsEmpty()) continue;
         points.clear();
-        for (size_t at = 0; at + 2 < batch.points.size(); at += 3) {
-            const DrawList::Point* triangle = &batch.points[at];
-            const Vec2 corners[3] = {layers.pixelMap.Apply(triangle[0].position),
-                                     layers.pixelMap.Apply(triangle[1].position),
-                                     layers.pixelMap.Apply(triangle[2].position)};
-            if (PixelReach(corners).Intersect(shown).IsEmpty()) continue;
-            for (int corner = 0; corner < 3; ++corner) {
-                points.push_back(triangle[corner]);
-                points.back().position = corners[corner];
-            }
+        for (size_t triangle = 0; triangle < placed.reaches.size(); ++triangle) {
+            if (placed.reaches[triangle].Intersect(shown).IsEmpty()) continue;
+            const auto corners = placed.points.begin() + static_cast<ptrdiff_t>(triangle * 3);
+            points.insert(points.end(), corners, corners + 3);
         }
         if (!points.empty())
             raster::DrawTriangles(canvas, points, image, batch.paint.additive, ToPixels(shown));

@@ -37,12 +37,21 @@ private:
         raster::PixelBox box;
     };
 
-    // Of a frame's batches, those from `first` up to `end`, with the texels for each batch of the frame and
-    // what hides what.
+    // A batch's triangles placed in pixels, each with the pixels that it may touch, and its clip there: what
+    // every part of a frame drawn apart would otherwise work out again.
+    struct Placed {
+        std::vector<DrawList::Point> points;
+        // One a triangle, and all of them together.
+        std::vector<Rect> reaches;
+        Rect reach, clip;
+    };
+
+    // Of a frame's batches, those from `first` up to `end`, with the texels for each batch of the frame, the
+    // batches placed, and what hides what.
     struct Layers {
         const DrawList& frame;
         std::span<const raster::Texels* const> images;
-        Affine pixelMap;
+        std::span<const Placed> placed;
         std::span<const Cover> covers;
         size_t first = 0, end = SIZE_MAX;
     };
@@ -60,6 +69,8 @@ private:
     static std::vector<raster::PixelBox> Bands(std::span<const raster::PixelBox> boxes, int height,
                                                int count);
 
+    // Fills `placed`, one for each of the frame's batches, keeping the room that it held.
+    static void Place(const DrawList& frame, const Affine& pixelMap, std::vector<Placed>& placed);
     // The covers of the frame's batches, the last batch's last: only the few largest of a batch count.
     static std::vector<Cover> CoversOf(const DrawList& frame, std::span<const raster::Texels* const> images,
                                        const Affine& pixelMap);
@@ -74,7 +85,7 @@ private:
     // frame drawn `partly`: copying their pixels where the frame changed costs less than sampling them
     // again. Answers how many batches it holds, in its rows from the top to `mGroundReady`.
     size_t GroundFor(const DrawList& frame, std::span<const raster::Texels* const> images,
-                     const Affine& pixelMap, Vec2i size, bool partly);
+                     std::span<const Placed> placed, const Affine& pixelMap, Vec2i size, bool partly);
     // Those that the batches need, the new ones made side by side.
     // For a frame to be `shown`, pictures of the other kind stand in while this kind is made.
     // With `waiting`, a batch whose texture would be waited for is given none, and noted there.
@@ -120,6 +131,8 @@ private:
     // The leading batches of the frame before, and for how many frames each has stayed as it is.
     std::vector<DrawList::Batch> mBefore;
     std::vector<int> mStayedFor;
+    // The batches of the frame shown last, placed: each frame places its own in the room that they leave.
+    std::vector<Placed> mPlaced;
 };
 
 }  // namespace engine::sdl
