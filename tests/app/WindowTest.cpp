@@ -11,11 +11,13 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <future>
 #include <map>
 #include <random>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <utility>
@@ -139,10 +141,12 @@ public:
         return stat >> pid >> name >> state && state != "Z";
     }
 
-    // The window's picture once it has stayed the same for a while with no black pixel; failing that, as it
-    // is after the longest that a frame may take. A picture may settle over several frames (one that stands
-    // in while another is decoded, say), and on a loaded machine a frame of the unoptimised build may outlast
-    // `kSettled`: it is still only when it has stayed the same for twice as long as it took to change before.
+    // The window's picture once it has stayed the same for a while with no black pixel, and with no picture
+    // being made behind it; failing that, as it is after the longest that a frame may take. A picture may
+    // settle over several frames (one that stands in while another is decoded, say), and on a loaded machine
+    // a frame of the unoptimised build may outlast `kSettled`: it is still only when it has stayed the same
+    // for twice as long as it took to change before. The threads that decode give way to every other, and
+    // may be kept waiting for far longer than that.
     Bitmap Settled(Vec2i size) const {
         Bitmap last = Look(size);
         auto same = Clock::now();
@@ -154,6 +158,8 @@ public:
             if (now.pixels != last.pixels) {
                 slowest = std::max(slowest, at - same);
                 last = std::move(now);
+                same = at;
+            } else if (MakesPictures()) {
                 same = at;
             } else if (at - same >= std::max<Clock::duration>(kSettled, 2 * slowest) &&
                        BlackPixels(last) == 0) {
@@ -189,6 +195,25 @@ private:
         return WEXITSTATUS(std::system(command.c_str()));
     }
     std::string Read(const std::string& name) const { return engine::ReadFile(mFolder / name).value_or(""); }
+
+    // Whether any of the game's threads runs below the frames' priority: only those that make pictures do,
+    // and a picture that stands in stays until they are done.
+    bool MakesPictures() const {
+        std::error_code error;
+        for (const auto& thread :
+             std::filesystem::directory_iterator(fmt::format("/proc/{}/task", mGame), error)) {
+            std::ifstream file(thread.path() / "stat");
+            std::string stat;
+            std::getline(file, stat);
+            // The niceness is the 17th field after the name, which is in brackets and may hold spaces.
+            const size_t name = stat.rfind(')');
+            std::istringstream fields(name == std::string::npos ? "" : stat.substr(name + 1));
+            std::string field;
+            for (int i = 0; i < 17; ++i) fields >> field;
+            if (fields && std::stoi(field) > 0) return true;
+        }
+        return false;
+    }
 
     // The rectangle from the desktop's top left, as the server holds it in its file.
     Bitmap Look(Vec2i size) const {
