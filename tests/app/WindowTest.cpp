@@ -55,7 +55,7 @@ constexpr size_t kApartShare = 1000;
 // A frame of the unoptimised build at the largest size, with its textures made again, takes a few seconds.
 constexpr auto kLongestFrame = 20s;
 constexpr auto kSettled = 1s;
-// How many times a picture that still shows the window's former size is waited on again.
+// How many times a settled picture that does not yet show a change under way is waited on again.
 constexpr int kRedrawTries = 10;
 
 // The letterbox is dark green: black is what the server shows where the window has not been drawn.
@@ -112,10 +112,14 @@ public:
     Bitmap ResizedAndSettled(Vec2i size) {
         const Bitmap before = Look(size);
         Resize(size);
+        return SettledAwayFrom(before, before.pixels.size() / kApartShare);
+    }
+    // The settled picture once more than `least` of its pixels differ from `before`: a frame that the change
+    // under way needs may outlast `Settled`, and a picture met on the way stays still meanwhile.
+    Bitmap SettledAwayFrom(const Bitmap& before, size_t least) const {
+        const Vec2i size(before.width, before.height);
         Bitmap after = Settled(size);
-        for (int tries = 0; tries < kRedrawTries &&
-                            PictureDifference(before, after).apart <= after.pixels.size() / kApartShare;
-             ++tries)
+        for (int tries = 0; tries < kRedrawTries && PictureDifference(before, after).apart <= least; ++tries)
             after = Settled(size);
         return after;
     }
@@ -447,8 +451,9 @@ TEST(WindowTest, APressCountsAfterAResizeAndAfterAChangeOfFocusTookTheLastOneAwa
     ExpectAlike(first, desktop.Settled(kResized), "after a press that the change of focus took away");
 
     desktop.Click(at);
-    const Bitmap opened = desktop.Settled(kResized);
-    EXPECT_GT(PictureDifference(first, opened).apart, first.pixels.size() / 10)
+    const size_t anotherScreen = first.pixels.size() / 10;
+    const Bitmap opened = desktop.SettledAwayFrom(first, anotherScreen);
+    EXPECT_GT(PictureDifference(first, opened).apart, anotherScreen)
         << "the press after the change of focus opened nothing\n"
         << desktop.Log();
 }
