@@ -17,7 +17,6 @@
 #include <future>
 #include <map>
 #include <random>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <utility>
@@ -200,21 +199,15 @@ private:
     }
     std::string Read(const std::string& name) const { return engine::ReadFile(mFolder / name).value_or(""); }
 
-    // Whether any of the game's threads runs below the frames' priority: only those that make pictures do,
-    // and a picture that stands in stays until they are done.
+    // Whether the game is making pictures, on the threads that it names so: a picture that stands in stays
+    // until they are done.
     bool MakesPictures() const {
         std::error_code error;
         for (const auto& thread :
              std::filesystem::directory_iterator(fmt::format("/proc/{}/task", mGame), error)) {
-            std::ifstream file(thread.path() / "stat");
-            std::string stat;
-            std::getline(file, stat);
-            // The niceness is the 17th field after the name, which is in brackets and may hold spaces.
-            const size_t name = stat.rfind(')');
-            std::istringstream fields(name == std::string::npos ? "" : stat.substr(name + 1));
-            std::string field;
-            for (int i = 0; i < 17; ++i) fields >> field;
-            if (fields && std::stoi(field) > 0) return true;
+            std::ifstream file(thread.path() / "comm");
+            std::string name;
+            if (std::getline(file, name) && name == "pictures") return true;
         }
         return false;
     }

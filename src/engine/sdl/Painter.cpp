@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <future>
 
+#include <pthread.h>
 #include <sys/resource.h>
 
 namespace engine::sdl {
@@ -10,6 +11,7 @@ namespace {
 
 // Below the frame's threads, but not so far below that a busy machine leaves the pictures undecoded.
 constexpr int kGivingWayNiceness = 10;
+constexpr const char* kGivingWayName = "pictures";
 
 }  // namespace
 
@@ -21,8 +23,11 @@ void Desaturate(Bitmap& bitmap) {
 }
 
 void GiveWayToFrames() {
-    // On Linux a niceness is the thread's own, and new threads take it from the one that starts them.
+    // On Linux a niceness is the thread's own, and new threads take it from the one that starts them, as they
+    // take its name: by that name the threads that make pictures are told from the graphics library's own,
+    // some of which run lower still.
     setpriority(PRIO_PROCESS, 0, kGivingWayNiceness);
+    pthread_setname_np(pthread_self(), kGivingWayName);
 }
 
 bool Painter::WantsFine(const Texture& texture, float pixelScale) { return texture.IsFineAt(pixelScale); }

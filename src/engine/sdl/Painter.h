@@ -205,6 +205,7 @@ private:
 void Desaturate(Bitmap& bitmap);
 // Lowers the calling thread, and the threads that it starts from then on, below those that draw the frames:
 // pictures made while others stand in may take a few frames longer, but those frames must not wait for them.
+// Each such thread is named "pictures".
 void GiveWayToFrames();
 
 template <class Made>
