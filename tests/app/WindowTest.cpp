@@ -144,25 +144,29 @@ public:
         return stat >> pid >> name >> state && state != "Z";
     }
 
-    // The window's picture once it has stayed the same for a while with no black pixel, and with no picture
-    // being made behind it; failing that, as it is after the longest that a frame may take. A picture may
-    // settle over several frames (one that stands in while another is decoded, say), and on a loaded machine
-    // a frame of the unoptimised build may outlast `kSettled`: it is still only when it has stayed the same
-    // for twice as long as it took to change before. The threads that decode give way to every other, and
-    // may be kept waiting for far longer than that.
+    // The window's picture once it has stayed the same for a while with no black pixel, with the game at rest
+    // meanwhile; failing that, as it is after the longest that a frame may take. A picture may settle over
+    // several frames (one that stands in while another is decoded, say), and on a loaded machine a frame of
+    // the unoptimised build may outlast `kSettled`: it is still only when it has stayed the same for twice as
+    // long as it took to change before, and the game is at rest when no thread of it runs at two looks in a
+    // row, and none makes pictures. Those threads give way to every other, and may be kept waiting for far
+    // longer than a frame takes.
     Bitmap Settled(Vec2i size) const {
         Bitmap last = Look(size);
         auto same = Clock::now();
         Clock::duration slowest{0};
+        bool ranBefore = false;
         for (const auto start = same; Clock::now() - start < kLongestFrame;) {
             std::this_thread::sleep_for(kSettled / 4);
             Bitmap now = Look(size);
             const auto at = Clock::now();
+            const bool runs = Runs(), busy = (runs && ranBefore) || MakesPictures();
+            ranBefore = runs;
             if (now.pixels != last.pixels) {
                 slowest = std::max(slowest, at - same);
                 last = std::move(now);
                 same = at;
-            } else if (MakesPictures()) {
+            } else if (busy) {
                 same = at;
             } else if (at - same >= std::max<Clock::duration>(kSettled, 2 * slowest) &&
                        BlackPixels(last) == 0) {
@@ -199,6 +203,20 @@ private:
     }
     std::string Read(const std::string& name) const { return engine::ReadFile(mFolder / name).value_or(""); }
 
+    // Whether a thread of the game runs, or waits only for a processor, now.
+    bool Runs() const {
+        std::error_code error;
+        for (const auto& thread :
+             std::filesystem::directory_iterator(fmt::format("/proc/{}/task", mGame), error)) {
+            std::ifstream file(thread.path() / "stat");
+            std::string stat;
+            std::getline(file, stat);
+            // The state follows the name, which is in brackets and may hold brackets of its own.
+            const size_t name = stat.rfind(')');
+            if (name != std::string::npos && stat.compare(name, 3, ") R") == 0) return true;
+        }
+        return false;
+    }
     // Whether the game is making pictures, on the threads that it names so: a picture that stands in stays
     // until they are done.
     bool MakesPictures() const {
