@@ -11,6 +11,7 @@
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
+#include "engine/sdl/FrameSchedule.h"
 #include "engine/sdl/MutedStandardError.h"
 #include "engine/sdl/PixelPainter.h"
 #include "engine/sdl/RendererPainter.h"
@@ -218,10 +219,9 @@ void Window::Run(Engine& engine) {
         mDevice->painter->Trim();
         OfferTextEntry(Input::Get().WantsText());
 
-        // A late frame moves the schedule on; it is not made up for with a burst.
         const auto period =
             std::chrono::nanoseconds(std::chrono::seconds(1)) / std::max(policy.targetFrameRate, 1);
-        due = std::max(due + period, Clock::now());
+        due = sdl::NextFrameDue(due, now, period, Clock::now());
         WaitUntil(due, engine);
     }
 }
