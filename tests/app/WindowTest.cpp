@@ -205,27 +205,30 @@ private:
 
     // Whether a thread of the game runs, or waits only for a processor, now.
     bool Runs() const {
-        std::error_code error;
-        for (const auto& thread :
-             std::filesystem::directory_iterator(fmt::format("/proc/{}/task", mGame), error)) {
-            std::ifstream file(thread.path() / "stat");
+        return AnyThread([](const std::filesystem::path& thread) {
+            std::ifstream file(thread / "stat");
             std::string stat;
             std::getline(file, stat);
             // The state follows the name, which is in brackets and may hold brackets of its own.
             const size_t name = stat.rfind(')');
-            if (name != std::string::npos && stat.compare(name, 3, ") R") == 0) return true;
-        }
-        return false;
+            return name != std::string::npos && stat.compare(name, 3, ") R") == 0;
+        });
     }
     // Whether the game is making pictures, on the threads that it names so: a picture that stands in stays
     // until they are done.
     bool MakesPictures() const {
+        return AnyThread([](const std::filesystem::path& thread) {
+            std::ifstream file(thread / "comm");
+            std::string name;
+            return std::getline(file, name) && name == "pictures";
+        });
+    }
+    // Whether `test` holds for any of the game's threads, by its folder in the system's view of processes.
+    bool AnyThread(const std::function<bool(const std::filesystem::path&)>& test) const {
         std::error_code error;
         for (const auto& thread :
              std::filesystem::directory_iterator(fmt::format("/proc/{}/task", mGame), error)) {
-            std::ifstream file(thread.path() / "comm");
-            std::string name;
-            if (std::getline(file, name) && name == "pictures") return true;
+            if (test(thread.path())) return true;
         }
         return false;
     }
