@@ -395,8 +395,8 @@ struct LanesCase {
     const char* name;
     Vec2i texture;
     Rect pixels, uv;
-    PixelBox clip{0, 0, 64, 48};
     float angle = 0;
+    PixelBox clip{0, 0, 64, 48};
 };
 
 // The textured quad, the most common thing drawn, upright or turned, is worked out several pixels at a time
@@ -406,40 +406,20 @@ TEST(RasterTest, QuadsAreTheSameWhetherPixelsAreWorkedOutTogetherOrOneByOne) {
         {"at the texture's own size", {24, 16}, {8, 8, 24, 16}, {0, 0, 1, 1}},
         {"enlarged, between pixels", {24, 16}, {3.3f, 1.7f, 57.1f, 43.9f}, {0, 0, 1, 1}},
         {"shrunk", {61, 47}, {10.2f, 6.6f, 21.3f, 17.1f}, {0, 0, 1, 1}},
-        {"an odd width, and clipped", {24, 16}, {1.5f, 2.5f, 41, 35}, {0, 0, 1, 1}, {6, 3, 29, 40}},
+        {"an odd width, and clipped", {24, 16}, {1.5f, 2.5f, 41, 35}, {0, 0, 1, 1}, 0, {6, 3, 29, 40}},
         {"mirrored, and past the texture's edges", {9, 7}, {0, 0, 63, 47}, {1.4f, -0.3f, -0.6f, 1.2f}},
         {"a texture two texels wide", {2, 5}, {5, 5, 44, 30}, {-0.2f, 0, 1.3f, 1}},
         {"a texture one texel wide", {1, 4}, {5, 5, 44, 30}, {0, 0, 1, 1}},
         {"a column of one pixel", {24, 16}, {20.2f, 0, 21.1f, 48}, {0, 0, 1, 1}},
-        {"turned a little", {24, 16}, {8, 8, 40, 26}, {0, 0, 1, 1}, {0, 0, 64, 48}, 0.1f},
-        {"turned, enlarged and clipped", {24, 16}, {-4, 2, 60, 40}, {0, 0, 1, 1}, {5, 3, 50, 41}, 2.2f},
-        {"turned, shrunk and mirrored", {61, 47}, {20, 10, 22, 25}, {1, 0, 0, 1}, {0, 0, 64, 48}, -0.7f},
-        {"turned, past the texture's edges",
-         {9, 7},
-         {6, 4, 50, 38},
-         {-0.4f, 1.3f, 1.5f, -0.2f},
-         {0, 0, 64, 48},
-         0.9f},
-        {"turned, a texture one texel wide", {1, 4}, {5, 5, 44, 30}, {0, 0, 1, 1}, {0, 0, 64, 48}, 0.5f},
+        {"turned a little", {24, 16}, {8, 8, 40, 26}, {0, 0, 1, 1}, 0.1f},
+        {"turned, enlarged and clipped", {24, 16}, {-4, 2, 60, 40}, {0, 0, 1, 1}, 2.2f, {5, 3, 50, 41}},
+        {"turned, shrunk and mirrored", {61, 47}, {20, 10, 22, 25}, {1, 0, 0, 1}, -0.7f},
+        {"turned, past the texture's edges", {9, 7}, {6, 4, 50, 38}, {-0.4f, 1.3f, 1.5f, -0.2f}, 0.9f},
+        {"turned, a texture one texel wide", {1, 4}, {5, 5, 44, 30}, {0, 0, 1, 1}, 0.5f},
         // As a sprite of a sheet is: every tap has texels after it, or those of a run's far end lack them.
-        {"turned, from within the texture",
-         {61, 47},
-         {8, 6, 50, 36},
-         {0.2f, 0.15f, 0.7f, 0.8f},
-         {0, 0, 64, 48},
-         0.3f},
-        {"turned, from within and past an edge",
-         {61, 47},
-         {6, 8, 52, 34},
-         {0.5f, 0.3f, 1.2f, 0.9f},
-         {0, 0, 64, 48},
-         -1.1f},
-        {"turned on end, a row of one pixel",
-         {24, 16},
-         {10, 20.3f, 50, 21.2f},
-         {0, 0, 1, 1},
-         {0, 0, 64, 48},
-         3.14159265f},
+        {"turned, from within the texture", {61, 47}, {8, 6, 50, 36}, {0.2f, 0.15f, 0.7f, 0.8f}, 0.3f},
+        {"turned, from within and past an edge", {61, 47}, {6, 8, 52, 34}, {0.5f, 0.3f, 1.2f, 0.9f}, -1.1f},
+        {"turned on end, a row of one pixel", {24, 16}, {10, 20.3f, 50, 21.2f}, {0, 0, 1, 1}, 3.14159265f},
     };
     const std::array<uint8_t, 4> kTints[] = {
         {255, 255, 255, 255}, {255, 140, 30, 255}, {90, 255, 200, 120}, {200, 255, 255, 3}};
